@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Flow.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+class ClassRegistry;
+
+// The frame's phases, in order. Systems (physics, agents, animators, the camera rig, drawing) hook into them.
+enum class FramePhase {
+    Input,      // 1. device events become input actions
+    Physics,    // 2. once per physics step: simulate, deliver contacts (step waiters resume after it)
+    Animation,  // 5. agents, animators, particles, sound
+    CameraRig,  // 6. after OnLateFrame
+    Draw,       // 7. after destroyed objects are freed
+};
+
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+    // For FramePhase::Physics, deltaSeconds is the physics step; otherwise the scaled frame time.
+    virtual void Update(float deltaSeconds) = 0;
+};
+
+// Owns a set of scenes and their objects and runs the frame loop over them. There is one world per game (and per
+// test); flows find the world of their thread through it.
+class World {
+public:
+    explicit World(ClassRegistry& registry, std::uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that runs on this thread.
+    static World& Current();
+    static bool HasCurrent();
+
+    ClassRegistry& Registry() const { return _registry; }
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Random& GetRandom() { return _random; }
+    FlowScheduler& Flows() { return _flows; }
+
+    // Scenes. The persistent scene holds the objects kept across loads.
+    Scene& CreateScene(std::string path);
+    Scene* ActiveScene() const { return _activeScene; }
+    void SetActiveScene(Scene& scene);
+    Scene& PersistentScene() { return *_persistent; }
+    std::vector<Scene*> Scenes() const;
+    Scene* FindScene(std::string_view path) const;
+    // Disables everything in the scene, then destroys it.
+    void UnloadScene(Scene& scene);
+    // Moves a root object (and its children) to the persistent scene.
+    void KeepAcrossLoads(SceneObject& object);
+
+    // A new active object. Without a parent it joins `scene`, or the active scene when that is null.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    std::size_t LiveObjects() const;
+    // The first active object with this tag ("MainCamera" marks the main camera), or null.
+    SceneObject* FindWithTag(std::string_view tag) const;
+
+    // While deferred, objects that become active wait to wake until the outermost EndDeferredWake. A scene loader
+    // uses it so that a loaded scene is injected (through the scene-built hook) before any of its objects wakes.
+    void BeginDeferredWake();
+    void EndDeferredWake();
+    void SetSceneBuiltHook(std::function<void(Scene&)> hook) { _sceneBuiltHook = std::move(hook); }
+    void RaiseSceneBuilt(Scene& scene);
+
+    void AddSystem(FramePhase phase, ISystem& system);
+    void RemoveSystem(ISystem& system);
+
+    // One frame of `deltaSeconds` real seconds (the host clamps stalls to 0.1 s; tests pass 1/60 s).
+    void Frame(float deltaSeconds);
+    std::int64_t PhysicsStepsRun() const { return _physicsSteps; }
+
+    // Application notifications, forwarded to every enabled component.
+    void RaisePause(bool paused);
+    void RaiseQuit();
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // Engine internals used by scene objects and components.
+    void OnActivated(Component& component);
+    void OnDeactivated(Component& component);
+    void FreeDestroyed();
+
+private:
+    struct Impl;
+    friend class SceneObject;
+    friend class Component;
+
+    ClassRegistry& _registry;
+    Time _time;
+    Random _random;
+    FlowScheduler _flows;
+    std::unique_ptr<Impl> _impl;
+    Scene* _activeScene = nullptr;
+    Scene* _persistent = nullptr;
+    std::function<void(Scene&)> _sceneBuiltHook;
+    std::int64_t _physicsSteps = 0;
+    bool _quitRequested = false;
+    World* _previous = nullptr;
+};
+
+}  // namespace engine
