@@ -10,12 +10,16 @@
 namespace engine {
 
 class Collider;
+class Component;
 class SceneObject;
 class Transform;
 class World;
 struct Collision;
 struct FlowState;
 class TypeInfo;
+namespace detail {
+void AttachRoutine(Component& owner, const std::shared_ptr<FlowState>& state);
+}
 
 // A piece of behaviour on a scene object. The world calls the lifecycle operations in the frame order of
 // docs/architecture.md; an error thrown from one is logged as one line and that call ends.
@@ -70,8 +74,7 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
-    friend class Routine;
-    friend struct RoutinePromise;
+    friend void detail::AttachRoutine(Component&, const std::shared_ptr<FlowState>&);
 
     SceneObject* _object = nullptr;
     const TypeInfo* _type = nullptr;
@@ -81,6 +84,7 @@ private:
     bool _wantsFrame = true;
     bool _wantsLateFrame = true;
     bool _firstFramePending = false;
+    bool _startedFirstFrame = false;
     bool _destroyed = false;
     std::vector<std::weak_ptr<FlowState>> _routines;
 };

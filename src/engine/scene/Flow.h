@@ -111,6 +111,21 @@ struct TaskState<void> : FlowState {};
 
 void ThrowIfFailed(const FlowState& state);
 
+template <class T>
+struct TaskAwaiter {
+    std::shared_ptr<TaskState<T>> task;
+    bool await_ready() const { return !task || task->done; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> handle) {
+        task->continuation = Suspend(handle);
+    }
+    T await_resume() const {
+        if (!task) throw std::logic_error("awaited an empty task");
+        ThrowIfFailed(*task);
+        if constexpr (!std::is_void_v<T>) return std::move(*task->value);
+    }
+};
+
 }  // namespace detail
 
 template <class T = void>
@@ -148,22 +163,7 @@ public:
         return *_state->value;
     }
 
-    auto operator co_await() const {
-        struct Awaiter {
-            std::shared_ptr<State> task;
-            bool await_ready() const { return !task || task->done; }
-            template <class P>
-            void await_suspend(std::coroutine_handle<P> handle) {
-                task->continuation = detail::Suspend(handle);
-            }
-            T await_resume() const {
-                if (!task) throw std::logic_error("awaited an empty task");
-                detail::ThrowIfFailed(*task);
-                return std::move(*task->value);
-            }
-        };
-        return Awaiter{_state};
-    }
+    auto operator co_await() const { return detail::TaskAwaiter<T>{_state}; }
 
 private:
     explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}
@@ -196,20 +196,7 @@ public:
         if (_state && !_state->done) _state->Cancel();
     }
 
-    auto operator co_await() const {
-        struct Awaiter {
-            std::shared_ptr<State> task;
-            bool await_ready() const { return !task || task->done; }
-            template <class P>
-            void await_suspend(std::coroutine_handle<P> handle) {
-                task->continuation = detail::Suspend(handle);
-            }
-            void await_resume() const {
-                if (task) detail::ThrowIfFailed(*task);
-            }
-        };
-        return Awaiter{_state};
-    }
+    auto operator co_await() const { return detail::TaskAwaiter<void>{_state}; }
 
 private:
     explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}

@@ -20,6 +20,7 @@ class ClassRegistry;
 enum class FramePhase {
     Input,      // 1. device events become input actions
     Physics,    // 2. once per physics step: simulate, deliver contacts (step waiters resume after it)
+    Tweens,     // 4. after flows and routines
     Animation,  // 5. agents, animators, particles, sound
     CameraRig,  // 6. after OnLateFrame
     Draw,       // 7. after destroyed objects are freed
@@ -91,9 +92,12 @@ public:
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
-    // Engine internals used by scene objects and components.
+    // Engine internals used by scene objects, transforms and components.
     void OnActivated(Component& component);
     void OnDeactivated(Component& component);
+    void RefreshActivity(SceneObject& object);
+    void MoveToScene(SceneObject& object, Scene& scene);
+    // Frees the memory of what was destroyed and ends the flows of destroyed owners.
     void FreeDestroyed();
 
 private:
