@@ -10,6 +10,7 @@
 #include "engine/scene/Flow.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     Random& GetRandom() { return _random; }
+    Screen& GetScreen() { return _screen; }
+    const Screen& GetScreen() const { return _screen; }
     FlowScheduler& Flows() { return _flows; }
 
     // Scenes. The persistent scene holds the objects kept across loads.
@@ -107,6 +110,7 @@ private:
 
     ClassRegistry& _registry;
     Time _time;
+    Screen _screen;
     Random _random;
     FlowScheduler _flows;
     std::unique_ptr<Impl> _impl;
