@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -82,6 +84,21 @@ public:
     void SetSceneBuiltHook(std::function<void(Scene&)> hook) { _sceneBuiltHook = std::move(hook); }
     void RaiseSceneBuilt(Scene& scene);
 
+    // Engine modules (physics, the renderer, the camera rig) register their per-world service here, so that their
+    // components can find it. The world does not own it; the module removes it before it goes.
+    template <class S>
+    void SetService(S* service) {
+        if (service)
+            _services[typeid(S)] = service;
+        else
+            _services.erase(typeid(S));
+    }
+    template <class S>
+    S* FindService() const {
+        auto it = _services.find(typeid(S));
+        return it == _services.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
     void AddSystem(FramePhase phase, ISystem& system);
     void RemoveSystem(ISystem& system);
 
@@ -117,6 +134,7 @@ private:
     Scene* _activeScene = nullptr;
     Scene* _persistent = nullptr;
     std::function<void(Scene&)> _sceneBuiltHook;
+    std::unordered_map<std::type_index, void*> _services;
     std::int64_t _physicsSteps = 0;
     bool _quitRequested = false;
     World* _previous = nullptr;
