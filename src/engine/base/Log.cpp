@@ -57,7 +57,7 @@ void RemoveListener(int id) {
 }
 
 void SetConsoleLevel(LogLevel level) {
-    auto spd = level == LogLevel::Info ? spdlog::level::info
+    auto spd = level == LogLevel::Info      ? spdlog::level::info
                : level == LogLevel::Warning ? spdlog::level::warn
                                             : spdlog::level::err;
     GetState().logger->set_level(spd);

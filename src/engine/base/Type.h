@@ -142,7 +142,8 @@ TypeInfo& ClassRegistry::Add(std::string fullName) {
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, T>);
         info._base = Find(typeid(Base));
-        if (!info._base) throw UnknownClass("register " + std::string(typeid(Base).name()) + " before " + info._fullName);
+        if (!info._base)
+            throw UnknownClass("register " + std::string(typeid(Base).name()) + " before " + info._fullName);
         info._upcast = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
     }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

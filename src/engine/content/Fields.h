@@ -37,7 +37,7 @@ public:
     explicit Fields(TypeInfo& info) : _info(info) {}
 
     template <class V>
-    Fields& Field(std::string name, V T::*member) {
+    Fields& Field(std::string name, V T::* member) {
         FieldInfo f;
         f.name = std::move(name);
         f.owner = &_info;

@@ -13,9 +13,7 @@ void SceneObject::SetActive(bool active) {
     _world->RefreshActivity(*this);
 }
 
-Component& SceneObject::AddComponent(const TypeInfo& type) {
-    return Attach(type.CreateUnique<Component>(), &type);
-}
+Component& SceneObject::AddComponent(const TypeInfo& type) { return Attach(type.CreateUnique<Component>(), &type); }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {
     if (_destroyed) throw DanglingReference();

@@ -45,8 +45,8 @@ TEST(Lifecycle, RunsWakeEnableFirstFrameFrameLateInOrder) {
     EXPECT_TRUE(log.empty());
     o.SetActive(true);
     t.Step(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:wake", "a:enable", "a:first", "a:frame", "a:late", "a:frame",
-                                             "a:late"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:wake", "a:enable", "a:first", "a:frame", "a:late", "a:frame", "a:late"}));
 }
 
 TEST(Lifecycle, DisableOnlyFollowsEnableAndWakeRunsOnce) {
