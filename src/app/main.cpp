@@ -1,0 +1,64 @@
+// The program: reads the options, makes the engine, registers the game's classes, boots and runs the frame loop.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "app/Boot.h"
+#include "app/Options.h"
+#include "engine/base/Log.h"
+#include "engine/base/Type.h"
+#include "engine/host/Host.h"
+#include "engine/scene/World.h"
+#include "game/Registration.h"
+
+namespace {
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+app::Surroundings GetSurroundings(const char* argv0) {
+    app::Surroundings surroundings;
+    std::error_code error;
+    surroundings.executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) surroundings.executable = std::filesystem::absolute(argv0, error);
+    surroundings.currentFolder = std::filesystem::current_path(error);
+    surroundings.xdgDataHome = Environment("XDG_DATA_HOME");
+    surroundings.home = Environment("HOME");
+    return surroundings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const app::ParseResult parsed = app::ParseOptions(argc, argv, GetSurroundings(argv[0]));
+    if (!parsed.options) {
+        if (parsed.exitCode == 0) {
+            std::fputs(parsed.help.c_str(), stdout);
+        } else {
+            engine::Log::Error(parsed.error);
+        }
+        return parsed.exitCode;
+    }
+    const app::Options& options = *parsed.options;
+
+    std::error_code error;
+    std::filesystem::create_directories(options.saves, error);
+    if (error) {
+        engine::Log::Error("cannot make the saves folder {}: {}", options.saves.string(), error.message());
+        return 1;
+    }
+
+    // The host is made before anything that may start a thread: it blocks the quit signals for the threads after it.
+    engine::ClassRegistry registry;
+    engine::World world(registry);
+    engine::Host host(world, engine::HostOptions{.width = options.size.width, .height = options.size.height});
+    game::RegisterClasses(registry);
+    if (!app::Boot(world, options)) return 1;
+    host.Run();
+    return 0;
+}
