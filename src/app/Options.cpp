@@ -92,7 +92,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, const Surroundings& 
     }
 
     result.exitCode = 2;
-    options.size = *ParseSize(size);
+    if (const auto parsed = ParseSize(size)) options.size = *parsed;  // the validator refused anything else
     options.content = content.empty() ? FindContentFolder(surroundings) : fs::path(content);
     if (options.content.empty()) {
         result.error = "no content folder beside the program or in the current folder; pass --content DIR";

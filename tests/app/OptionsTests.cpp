@@ -34,6 +34,7 @@ struct Checkout {
 app::ParseResult Parse(std::vector<std::string> args, const app::Surroundings& surroundings) {
     args.insert(args.begin(), "ironstride");
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (const auto& arg : args) argv.push_back(arg.c_str());
     return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), surroundings);
 }
