@@ -19,6 +19,19 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// An axis-aligned box given by its centre and its full size along each axis.
+struct Bounds {
+    Vector3 center{0};
+    Vector3 size{0};
+    Vector3 Extents() const { return size * 0.5f; }
+    Vector3 Min() const { return center - Extents(); }
+    Vector3 Max() const { return center + Extents(); }
+    bool Contains(const Vector3& point) const {
+        return glm::all(glm::greaterThanEqual(point, Min())) && glm::all(glm::lessThanEqual(point, Max()));
+    }
+    bool operator==(const Bounds&) const = default;
+};
+
 namespace Maths {
 inline constexpr Vector3 Forward{0, 0, 1};
 inline constexpr Vector3 Up{0, 1, 0};

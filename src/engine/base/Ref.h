@@ -20,7 +20,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T& object) : _pointer(&object), _life(static_cast<const Object&>(object).Life()) {}
+    // T may also be an interface that engine objects implement; the object behind it must then be an engine object.
+    Ref(T& object) : _pointer(&object), _life(ObjectOf(object).Life()) {}
     Ref(T* object) {
         if (object) *this = Ref(*object);
     }
@@ -58,6 +59,12 @@ public:
 private:
     template <class U>
     friend class Ref;
+    static const Object& ObjectOf(const T& object) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<const Object&>(object);
+        else
+            return dynamic_cast<const Object&>(object);
+    }
     T* _pointer = nullptr;
     std::shared_ptr<Liveness> _life;
 };

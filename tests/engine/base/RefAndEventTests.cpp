@@ -55,6 +55,26 @@ TEST(Ref, ComparesByObjectAcrossBaseAndDerivedTypes) {
     EXPECT_EQ(rb.As<Thing>().Get(), &a);
 }
 
+struct INamed {
+    virtual ~INamed() = default;
+    virtual int Number() const = 0;
+};
+
+struct NamedThing : Thing, INamed {
+    int Number() const override { return 7; }
+};
+
+TEST(Ref, ReachesAnObjectThroughAnInterfaceItImplements) {
+    NamedThing thing;
+    engine::Ref<INamed> named(thing);
+    EXPECT_EQ(named->Number(), 7);
+    EXPECT_TRUE(named == engine::Ref<Thing>(thing));
+    EXPECT_EQ(engine::Ref<engine::Object>(thing).As<INamed>(), named);
+    thing.Kill();
+    EXPECT_FALSE(named);
+    EXPECT_EQ(named, nullptr);
+}
+
 TEST(Event, CallsASnapshotInSubscriptionOrder) {
     std::vector<int> log;
     engine::Event<int> event;
