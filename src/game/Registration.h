@@ -9,4 +9,9 @@ namespace game {
 // Registers every class of the game that content, saves or the container can name.
 void RegisterClasses(engine::ClassRegistry& registry);
 
+// The run-time object registry, the data providers and the file store.
+void RegisterDataClasses(engine::ClassRegistry& registry);
+// The shared helpers of the application folder (the selectables group).
+void RegisterAppHelperClasses(engine::ClassRegistry& registry);
+
 }  // namespace game

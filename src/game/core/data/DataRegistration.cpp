@@ -1,0 +1,23 @@
+#include "engine/content/Fields.h"
+#include "game/Registration.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/DataProvider.h"
+#include "game/core/data/DatabaseManager.h"
+
+namespace game {
+
+void RegisterDataClasses(engine::ClassRegistry& registry) {
+    engine::Register<DataManager>(registry, "Implementations.Data.DataManager");
+    engine::Register<DatabaseManager>(registry, "Implementations.Data.DatabaseManager");
+
+    engine::Register<DataProvider<engine::Object>, engine::Component>(registry, "Implementations.Data.DataProvider<Object>");
+    engine::Register<DataProvider<engine::Transform>, engine::Component>(registry,
+                                                                         "Implementations.Data.DataProvider<Transform>");
+    engine::Register<DataProvider<engine::Camera>, engine::Component>(registry, "Implementations.Data.DataProvider<Camera>");
+    engine::Register<ObjectProvider, DataProvider<engine::Object>>(registry, "Implementations.Data.ObjectProvider");
+    engine::Register<TransformProvider, DataProvider<engine::Transform>>(registry,
+                                                                         "Implementations.Data.TransformProvider");
+    engine::Register<CameraProvider, DataProvider<engine::Camera>>(registry, "Implementations.Data.CameraProvider");
+}
+
+}  // namespace game
