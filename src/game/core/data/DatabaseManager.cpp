@@ -1,0 +1,136 @@
+#include "game/core/data/DatabaseManager.h"
+
+#include <exception>
+#include <system_error>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace game {
+
+namespace {
+
+// The longest name a file may have, less room for the extension and the temporary suffix of an atomic write.
+constexpr std::size_t MaxFileName = 255;
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+// A key names a file directly inside the folder, so it must not reach out of it or fail to be a name at all.
+bool IsPlainFileName(std::string_view key) {
+    if (key.empty()) return false;
+    if (key.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+    if (key.find("..") != std::string_view::npos) return false;
+    return key.size() + DatabaseManager::Extension.size() + TemporarySuffix.size() <= MaxFileName;
+}
+
+}  // namespace
+
+DatabaseManager::FileWriter DatabaseManager::DefaultWriter() {
+    return [](const std::filesystem::path& path, std::string_view text, std::string* error) {
+        return engine::Files::WriteAllAtomic(path, text, error);
+    };
+}
+
+DatabaseManager::DatabaseManager(std::filesystem::path folder, FileWriter writer)
+    : _folder(std::move(folder)), _writeFile(std::move(writer)) {
+    std::error_code error;
+    std::filesystem::create_directories(_folder, error);
+    if (error) engine::Log::Error("Cannot make the data folder {}: {}", _folder.string(), error.message());
+}
+
+DatabaseManager::~DatabaseManager() { Flush(); }
+
+std::filesystem::path DatabaseManager::FileOf(std::string_view key) const {
+    return _folder / (std::string(key) + std::string(Extension));
+}
+
+bool DatabaseManager::Contain(std::string_view key) const {
+    if (!IsPlainFileName(key)) return false;
+    {
+        std::lock_guard lock(_mutex);
+        if (_pending.contains(std::string(key))) return true;
+    }
+    return engine::Files::Exists(FileOf(key));
+}
+
+void DatabaseManager::Provide(std::string_view key, std::string_view data) {
+    if (key.empty()) {
+        engine::Log::Error("Received key is null or empty");
+        return;
+    }
+    if (!IsPlainFileName(key)) {
+        engine::Log::Error("Refused key {:?}: a key must be a plain file name", key);
+        return;
+    }
+    std::lock_guard lock(_mutex);
+    const std::uint64_t sequence = _nextSequence++;
+    Pending& pending = _pending[std::string(key)];
+    pending.text = data;
+    pending.sequence = sequence;
+    _queue.push_back({std::string(key), sequence});
+    if (!_writer.joinable()) _writer = std::thread(&DatabaseManager::Work, this);
+    _wake.notify_one();
+}
+
+std::string DatabaseManager::Receive(std::string_view key) const {
+    if (IsPlainFileName(key)) {
+        std::string text;
+        if (TakePending(key, text)) return text;
+        // The file is replaced by a rename, so a read sees either the old text or the new one whole.
+        if (std::optional<std::string> stored = engine::Files::ReadAll(FileOf(key))) return std::move(*stored);
+    }
+    engine::Log::Error("Provided key is not exist in database");
+    return {};
+}
+
+void DatabaseManager::Flush() {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_writer.joinable()) return;
+        _stopping = true;
+    }
+    _wake.notify_one();
+    _writer.join();
+    std::lock_guard lock(_mutex);
+    _stopping = false;
+}
+
+bool DatabaseManager::TakePending(std::string_view key, std::string& text) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _pending.find(std::string(key));
+    if (found == _pending.end()) return false;
+    text = found->second.text;
+    return true;
+}
+
+void DatabaseManager::Work() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return !_queue.empty() || _stopping; });
+        if (_queue.empty()) return;  // stopping, and nothing is left to write
+        const Write write = std::move(_queue.front());
+        _queue.pop_front();
+
+        const auto pending = _pending.find(write.key);
+        // A later text for this key is queued behind this one and will replace the file anyway.
+        if (pending == _pending.end() || pending->second.sequence != write.sequence) continue;
+        const std::string text = pending->second.text;
+
+        lock.unlock();
+        std::string error;
+        bool written = false;
+        try {
+            written = _writeFile(FileOf(write.key), text, &error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!written) engine::Log::Error("Cannot save {:?}, its old record is kept: {}", write.key, error);
+        lock.lock();
+
+        // The file now holds this text (or, after a failure, still the old one); from here on it is what readers
+        // see, unless a newer text was provided meanwhile.
+        const auto now = _pending.find(write.key);
+        if (now != _pending.end() && now->second.sequence == write.sequence) _pending.erase(now);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+
+namespace game {
+
+// The game's persistent storage: one text per key, each in the file <folder>/<key>.database holding exactly that
+// text as UTF-8, without a byte-order mark and with nothing added.
+//
+// Provide returns at once and the file is replaced in the background, whole: a crash or a failed write leaves the
+// old file as it was, and a failed write is logged as an error line (not retried; the caller is not told). Writes
+// of one key take effect in the order provided, and Contain and Receive see the last text provided even while its
+// write is pending.
+//
+// A key must be a plain file name: one holding "/", "\", "..", a NUL, or too long for a file name is refused with
+// an error line and counts as not stored.
+//
+// Called from the main thread only. Pending writes are finished by Flush, which the owner calls when the
+// application pauses or quits (on a phone the process may be ended at any moment after that), and by the
+// destructor.
+class DatabaseManager {
+public:
+    static constexpr std::string_view Extension = ".database";
+    // Replaces a file whole or leaves it as it was; returns false with the reason. Called on the background thread.
+    using FileWriter = std::function<bool(const std::filesystem::path& path, std::string_view text, std::string* error)>;
+
+    // Keeps its files in `folder`, which is made when missing. Tests may pass a writer that wraps the real one.
+    explicit DatabaseManager(std::filesystem::path folder, FileWriter writer = DefaultWriter());
+    ~DatabaseManager();
+    DatabaseManager(const DatabaseManager&) = delete;
+    DatabaseManager& operator=(const DatabaseManager&) = delete;
+
+    // True when the key has a file or a pending text. Logs nothing.
+    bool Contain(std::string_view key) const;
+    // Makes data the key's text at once and writes its file in the background.
+    void Provide(std::string_view key, std::string_view data);
+    // The key's text; the empty text, with an error line, when the key has none.
+    std::string Receive(std::string_view key) const;
+
+    // Blocks until every pending write has finished, and ends the background writer (the next Provide starts it
+    // again).
+    void Flush();
+
+    const std::filesystem::path& Folder() const { return _folder; }
+    // The file that holds a key's text.
+    std::filesystem::path FileOf(std::string_view key) const;
+
+private:
+    struct Pending {
+        std::string text;
+        std::uint64_t sequence = 0;
+    };
+    struct Write {
+        std::string key;
+        std::uint64_t sequence = 0;
+    };
+
+    static FileWriter DefaultWriter();
+    void Work();
+    bool TakePending(std::string_view key, std::string& text) const;
+
+    const std::filesystem::path _folder;
+    const FileWriter _writeFile;
+
+    // Guarded by _mutex: the last text provided for each key whose file has not caught up yet, and the writes to do,
+    // in the order provided.
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::unordered_map<std::string, Pending> _pending;
+    std::deque<Write> _queue;
+    std::uint64_t _nextSequence = 1;
+    bool _stopping = false;
+
+    std::thread _writer;
+};
+
+}  // namespace game
