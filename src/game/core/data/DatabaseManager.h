@@ -31,7 +31,8 @@ class DatabaseManager {
 public:
     static constexpr std::string_view Extension = ".database";
     // Replaces a file whole or leaves it as it was; returns false with the reason. Called on the background thread.
-    using FileWriter = std::function<bool(const std::filesystem::path& path, std::string_view text, std::string* error)>;
+    using FileWriter =
+        std::function<bool(const std::filesystem::path& path, std::string_view text, std::string* error)>;
 
     // Keeps its files in `folder`, which is made when missing. Tests may pass a writer that wraps the real one.
     explicit DatabaseManager(std::filesystem::path folder, FileWriter writer = DefaultWriter());

@@ -78,7 +78,7 @@ TEST_F(DataManagerTest, UnsubscribingRemovesOneEqualCallbackAndIgnoresOthers) {
     data.SubscribeToDataUpdates<engine::Object>("Player", &reader, &Reader::OnOtherData);
 
     data.UnsubscribeToDataUpdates<engine::Object>("Player", &reader, &Reader::OnData);
-    data.UnsubscribeToDataUpdates<engine::Object>("Player", &stranger, &Reader::OnData);  // never subscribed
+    data.UnsubscribeToDataUpdates<engine::Object>("Player", &stranger, &Reader::OnData);   // never subscribed
     data.UnsubscribeToDataUpdates<engine::Transform>("Player", &reader, &Reader::OnData);  // other bucket
     data.UnsubscribeToDataUpdates<engine::Object>("Nobody", &reader, &Reader::OnData);     // no list at all
     data.SetData<engine::Object>("Player", player);

@@ -167,8 +167,8 @@ TEST_F(DatabaseManagerTest, AMissingOrEmptyKeyReadsAsEmptyWithAnErrorLine) {
 
 TEST_F(DatabaseManagerTest, RefusesKeysThatAreNotPlainFileNames) {
     DatabaseManager& database = Open();
-    const std::string refused[] = {"../Escape", "Nested/Key", "Back\\Slash", "..", "a..b", std::string("Nul\0x", 5),
-                                   std::string(250, 'k')};
+    const std::string refused[] = {
+        "../Escape", "Nested/Key", "Back\\Slash", "..", "a..b", std::string("Nul\0x", 5), std::string(250, 'k')};
     for (const std::string& key : refused) {
         SCOPED_TRACE(key);
         log.Clear();
