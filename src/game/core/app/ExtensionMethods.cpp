@@ -1,5 +1,7 @@
 #include "game/core/app/ExtensionMethods.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "engine/base/Random.h"
@@ -36,8 +38,8 @@ void Shuffle(std::vector<int>& list, engine::Random& random) {
 }
 
 std::vector<int> GenerateNumsArray(int count) {
-    std::vector<int> numbers;
-    for (int i = 0; i < count; ++i) numbers.push_back(i);
+    std::vector<int> numbers(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(numbers.begin(), numbers.end(), 0);
     return numbers;
 }
 
