@@ -8,7 +8,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     // Each game folder registers its classes in one plain function of its own, called from here; bases before the
     // classes derived from them.
     RegisterDataClasses(registry);
-    RegisterAppHelperClasses(registry);
+    RegisterExtensionClasses(registry);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ void RegisterClasses(engine::ClassRegistry& registry);
 
 // The run-time object registry, the data providers and the file store.
 void RegisterDataClasses(engine::ClassRegistry& registry);
-// The shared helpers of the application folder (the selectables group).
-void RegisterAppHelperClasses(engine::ClassRegistry& registry);
+// The shared extensions of the application folder (the selectables group).
+void RegisterExtensionClasses(engine::ClassRegistry& registry);
 
 }  // namespace game

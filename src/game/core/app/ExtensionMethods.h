@@ -12,7 +12,7 @@ class Random;
 
 namespace game {
 
-// Small helpers shared by the playlists and the UI. The random ones draw from the world's seeded generator
+// Small utilities shared by the playlists and the UI. The random ones draw from the world's seeded generator
 // (engine::World::Current()), so the same seed gives the same game; each also has a form that takes the generator.
 namespace ExtensionMethods {
 

@@ -18,7 +18,7 @@ void SelectablesHandler::Describe(engine::Fields<SelectablesHandler>& fields) {
 }
 #endif
 
-void RegisterAppHelperClasses(engine::ClassRegistry& registry) {
+void RegisterExtensionClasses(engine::ClassRegistry& registry) {
 #ifdef IRONSTRIDE_HAS_FIELDS
     engine::Register<SelectablesHandler, engine::Component>(registry, "Implementations.Extensions.SelectablesHandler");
 #else
