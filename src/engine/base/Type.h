@@ -109,6 +109,15 @@ public:
     }
     std::vector<const TypeInfo*> All() const;
 
+    // A table that a module keeps beside the classes (the animated properties of components, their named
+    // operations): one per registry, made on first use and owned by the registry.
+    template <class X>
+    X& Extension() {
+        std::shared_ptr<void>& slot = _extensions[typeid(X)];
+        if (!slot) slot = std::make_shared<X>();
+        return *static_cast<X*>(slot.get());
+    }
+
 private:
     TypeInfo& Insert(std::type_index id, std::string fullName);
 
@@ -116,6 +125,7 @@ private:
     std::unordered_map<std::string, const TypeInfo*> _byFullName;
     std::unordered_map<std::string, std::vector<const TypeInfo*>> _byShortName;
     std::vector<const TypeInfo*> _order;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _extensions;
 };
 
 class UnknownClass : public std::runtime_error {
