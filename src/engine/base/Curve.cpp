@@ -85,8 +85,8 @@ float Curve::Evaluate(float time) const {
         if (_postWrap == CurveWrap::Clamp || span <= 0) return _keys.back().value;
         time = start + std::fmod(time - start, span);
     }
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (next == _keys.begin()) return _keys.front().value;
     if (next == _keys.end()) return _keys.back().value;
     return Segment(*(next - 1), *next, time);

@@ -20,9 +20,10 @@ TEST(Curve, EvaluatesHermiteSegmentsBetweenItsKeys) {
         float time;
         float expected;
     } cases[] = {
-        {&linear, 0, 0},      {&linear, 0.5f, 2.5f},      {&linear, 2, 10},
-        {&smooth, 0.25f, 0.15625f}, {&smooth, 0.5f, 0.5f}, {&smooth, 0.75f, 0.84375f},
-        {&steep, 0.5f, 0.5f}, {&steep, 0.25f, 0.15625f + 2 * 0.140625f - 2 * 0.046875f},
+        {&linear, 0, 0},       {&linear, 0.5f, 2.5f},
+        {&linear, 2, 10},      {&smooth, 0.25f, 0.15625f},
+        {&smooth, 0.5f, 0.5f}, {&smooth, 0.75f, 0.84375f},
+        {&steep, 0.5f, 0.5f},  {&steep, 0.25f, 0.15625f + 2 * 0.140625f - 2 * 0.046875f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-5f) << "at " << c.time;
 }
@@ -32,9 +33,9 @@ TEST(Curve, ClampsOrRepeatsOutsideItsKeys) {
     EXPECT_FLOAT_EQ(curve.Evaluate(-5), 0);
     EXPECT_FLOAT_EQ(curve.Evaluate(10), 4);
     curve.SetWrap(CurveWrap::Loop, CurveWrap::Loop);
-    EXPECT_NEAR(curve.Evaluate(3.5f), 1, 1e-5f);   // 1.5 into the loop
-    EXPECT_NEAR(curve.Evaluate(6.5f), 3, 1e-5f);   // two loops on
-    EXPECT_NEAR(curve.Evaluate(0.5f), 3, 1e-5f);   // before the first key, from the end backwards
+    EXPECT_NEAR(curve.Evaluate(3.5f), 1, 1e-5f);  // 1.5 into the loop
+    EXPECT_NEAR(curve.Evaluate(6.5f), 3, 1e-5f);  // two loops on
+    EXPECT_NEAR(curve.Evaluate(0.5f), 3, 1e-5f);  // before the first key, from the end backwards
 }
 
 TEST(Curve, HoldsStepsAndPutsAuthoredKeysInOrder) {
