@@ -71,8 +71,12 @@ void PoseBinding::Add(const AnimationClip& clip) {
             continue;
         }
         const auto dot = c.property.rfind('.');
-        if (IsTransformProperty(c.property) || dot == std::string::npos || dot == 0 || dot + 1 == c.property.size()) {
-            Log::Warning("clip '{}' animates '{}', which is not a property", clip.name, c.property);
+        const bool named =
+            !IsTransformProperty(c.property) && dot != std::string::npos && dot > 0 && dot + 1 < c.property.size();
+        if (!named || !_registry || !_registry->FindByName(std::string_view(c.property).substr(0, dot))) {
+            Log::Warning(
+                "clip '{}' animates '{}', which is neither a transform property nor a property of a registered class",
+                clip.name, c.property);
             continue;
         }
         const std::uint32_t channel = PropertyChannelFor(c.path, c.property.substr(0, dot), c.property.substr(dot + 1));
@@ -118,14 +122,12 @@ void PoseBinding::Resolve(PropertyChannel& channel) {
     channel.property = nullptr;
     Transform* t = _root ? _root->Find(channel.path) : nullptr;
     const TypeInfo* wanted = _registry ? _registry->FindByName(channel.className) : nullptr;
-    if (!wanted) {
-        Log::Warning("an animated property names '{}', which is not a registered class", channel.className);
-        return;
-    }
+    if (!wanted) return;
     const AnimatedProperties& table = _registry->Extension<AnimatedProperties>();
     channel.property = table.Find(*wanted, channel.propertyName);
     if (!channel.property) {
-        Log::Warning("class '{}' has no animated property '{}'", channel.className, channel.propertyName);
+        if (!channel.hasRest)
+            Log::Warning("class '{}' has no animated property '{}'", channel.className, channel.propertyName);
         return;
     }
     if (!t) return;
