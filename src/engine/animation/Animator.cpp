@@ -302,7 +302,8 @@ void Animator::Step(int index, float deltaSeconds) {
     if (layer.fading) {
         if (!layer.frozen) advance(layer.source);
         layer.elapsed += deltaSeconds * _speed;
-        if (layer.elapsed >= layer.duration) layer.fading = false;
+        // Frame times summed in floats fall a hair short of a whole number of frames.
+        if (layer.elapsed >= layer.duration - 1e-5f) layer.fading = false;
     }
 
     if (const AnimatorTransition* t = ChooseTransition(index, before, after)) {

@@ -124,7 +124,9 @@ void Tweens::Update(float deltaSeconds) {
         Tween::State& t = *_tweens[i];
         if (t.done || !t.target) continue;
         t.elapsed += deltaSeconds;
-        const float progress = t.duration > 0 ? t.elapsed / t.duration : 1;
+        float progress = t.duration > 0 ? t.elapsed / t.duration : 1;
+        // Frame times summed in floats fall a hair short of a whole number of frames.
+        if (progress >= 1 - 1e-5f) progress = 1;
         t.Write(progress);
         if (progress >= 1) t.done = true;
     }

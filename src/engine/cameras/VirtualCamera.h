@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Maths.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+template <class T>
+class Fields;
+class Transform;
+
+// Where a camera is, where it looks and how wide it sees.
+struct CameraState {
+    Vector3 position{0};
+    Quaternion rotation{1, 0, 0, 0};
+    float fieldOfView = 60;
+
+    // From `a` towards `b` by t in [0, 1]; the rotation the short way.
+    static CameraState Lerp(const CameraState& a, const CameraState& b, float t);
+};
+
+// A place for the real camera to be. The camera rig's brain shows the enabled virtual camera of highest priority
+// (of equal ones, the one enabled last) and blends between them. Its own transform is its state: with a follow
+// target it moves to the target (plus an offset, turned with the target unless it is set to stay in world space),
+// with a look-at target it turns to face it, each lagging by its damping. Damping is a time in seconds: the camera
+// covers about two thirds of the way left in that time; 0 keeps it exactly in place. A camera that comes on
+// starts in place, without lag.
+class VirtualCamera : public Component {
+public:
+    int Priority() const { return _priority; }
+    void SetPriority(int priority) { _priority = priority; }
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+
+    const Ref<Transform>& Follow() const { return _follow; }
+    void SetFollow(Transform* target) { _follow = target; }
+    const Ref<Transform>& LookAt() const { return _lookAt; }
+    void SetLookAt(Transform* target) { _lookAt = target; }
+    const Vector3& FollowOffset() const { return _followOffset; }
+    void SetFollowOffset(const Vector3& offset, bool inTargetSpace = true) {
+        _followOffset = offset;
+        _offsetInTargetSpace = inTargetSpace;
+    }
+    void SetDamping(float followSeconds, float lookAtSeconds) {
+        _followDamping = followSeconds;
+        _lookAtDamping = lookAtSeconds;
+    }
+
+    CameraState State() const;
+    // Shown by a brain, alone or as one end of a blend.
+    bool IsLive() const;
+    // Rises each time a virtual camera of the world is enabled.
+    std::uint64_t ActivationOrder() const { return _activation; }
+
+    static void Describe(Fields<VirtualCamera>& fields);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class CameraRig;
+    // Moves and turns towards the targets; the rig calls it once a frame, before the brains.
+    void Track(float deltaSeconds);
+
+    int _priority = 10;
+    float _fieldOfView = 60;
+    Ref<Transform> _follow;
+    Ref<Transform> _lookAt;
+    Vector3 _followOffset{0};
+    bool _offsetInTargetSpace = true;
+    float _followDamping = 0;
+    float _lookAtDamping = 0;
+
+    std::uint64_t _activation = 0;
+    bool _settled = false;
+};
+
+}  // namespace engine
