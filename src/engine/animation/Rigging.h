@@ -6,12 +6,12 @@
 #include "engine/base/Maths.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 template <class T>
 class Fields;
-class Transform;
 
 // Turns a transform (its own, unless it names another, such as a bone below it) so that its aim axis points at a
 // target, after the animators have posed it: the rotation it was given is blended towards the aiming one by its

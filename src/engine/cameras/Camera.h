@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 struct Ray {
     Vector3 origin{0};
     Vector3 direction{0, 0, 1};
@@ -59,7 +62,7 @@ public:
     // Left, right, bottom, top, near, far; normals point inwards.
     std::array<Plane, 6> FrustumPlanes() const;
 
-    static void Describe(class FieldsOfCamera&);
+    static void Describe(Fields<Camera>& fields);
 
 private:
     float _fieldOfView = 60;

@@ -5,12 +5,12 @@
 #include "engine/base/Maths.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 template <class T>
 class Fields;
-class Transform;
 
 // Where a camera is, where it looks and how wide it sees.
 struct CameraState {
