@@ -8,8 +8,11 @@
 
 #include "app/Boot.h"
 #include "app/Options.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
+#include "engine/cameras/CameraRig.h"
 #include "engine/host/Host.h"
 #include "engine/scene/World.h"
 #include "game/Registration.h"
@@ -57,6 +60,10 @@ int main(int argc, char** argv) {
     engine::ClassRegistry registry;
     engine::World world(registry);
     engine::Host host(world, engine::HostOptions{.width = options.size.width, .height = options.size.height});
+    // The world's frame phases: tweens, animators and constraints, the camera rig.
+    engine::Tweens tweens(world);
+    engine::AnimationSystem animation(world);
+    engine::CameraRig cameraRig(world);
     game::RegisterClasses(registry);
     if (!app::Boot(world, options)) return 1;
     host.Run();
