@@ -274,6 +274,44 @@ TEST(Animator, OverridesWhatAnUpperLayerAnimatesByItsWeight) {
     EXPECT_FLOAT_EQ(X(object), 10);
 }
 
+TEST(Animator, LeavesAnyStateFirstButNotBackIntoTheSameOne) {
+    AnimatedWorld w;
+    auto controller = OneLayer({{"Dead", AnimatorParameterType::Bool}, {"Walk", AnimatorParameterType::Bool}},
+                               {State("Idle", HoldX("Idle", 0), {To("Walk", {{"Walk", ConditionMode::If}})}),
+                                State("Walk", HoldX("Walk", 1)), State("Death", HoldX("Death", 2))});
+    controller->layers[0].anyStateTransitions.push_back(To("Death", {{"Dead", ConditionMode::If}}, 0.1f));
+    auto& animator = w.t.Make().AddComponent<Animator>();
+    animator.SetController(controller);
+    std::vector<std::string> log;
+    Record(animator, log, {"Death"});
+    w.t.Step();
+    animator.SetBool("Walk", true);
+    animator.SetBool("Dead", true);  // both hold: the way out of any state wins
+    w.t.Step();
+    EXPECT_EQ(animator.CurrentState().name, "Death");
+    w.t.Step(30);  // the bool stays set, and Death is not entered again
+    EXPECT_EQ(log, std::vector<std::string>{"enter Death fading"});
+}
+
+TEST(Animator, PlaysOrCrossFadesToAStateByName) {
+    AnimatedWorld w;
+    auto ramp = MakeClip("Ramp", 2, false, {{"", "localPosition.x", Curve::Linear(0, 0, 2, 20)}});
+    auto controller = OneLayer({}, {State("Idle", HoldX("Idle", 0)), State("Ramp", ramp)});
+    auto& object = w.t.Make();
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(controller);
+    std::vector<std::string> log;
+    Record(animator, log, {"Idle", "Ramp"});
+    animator.Play("Ramp", 0, 0.5f);  // before the first update: in place of the default state
+    w.t.Step();
+    EXPECT_NEAR(X(object), 10 + 10.0f / 60, 1e-3f);
+    animator.CrossFade("Idle", 0.5f);  // starts with the next update
+    w.t.Step(15);
+    EXPECT_TRUE(animator.IsInTransition());
+    EXPECT_NEAR(X(object), (10 + 16 * 10.0f / 60) / 2, 1e-3f);  // half-way; Ramp plays on while it fades out
+    EXPECT_EQ(log, (std::vector<std::string>{"enter Ramp", "exit Ramp fading", "enter Idle fading"}));
+}
+
 TEST(Animator, WarnsOnceOfAParameterItDoesNotHave) {
     AnimatedWorld w;
     testing_support::LogCapture log;
