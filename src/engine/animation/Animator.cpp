@@ -378,7 +378,7 @@ void Animator::Begin(int index, int state, float duration, float offset) {
         _notes.push_back({Note::Exit, index, layer.current.state, InfoOf(index, layer.current).normalizedTime});
         if (duration > 0 && layer.fading) {
             // Fading again mid-fade: from what is shown now. Before anything was shown, from the state being left.
-            if (layer.output.transforms.size() == 0 && layer.output.properties.size() == 0 && !_binding.Empty())
+            if (layer.output.transforms.empty() && layer.output.properties.empty() && !_binding.Empty())
                 SampleRun(index, layer.current, layer.output);
             layer.frozenPose = layer.output;
             layer.frozen = true;

@@ -98,12 +98,12 @@ private:
     const Parameter* Find(std::string_view name, AnimatorParameterType type) const;
     void WarnOnce(std::string_view name, const char* what) const;
 
-    void Step(int layer, float deltaSeconds);
-    const AnimatorTransition* ChooseTransition(int layer, float before, float after) const;
+    void Step(int index, float deltaSeconds);
+    const AnimatorTransition* ChooseTransition(int index, float before, float after) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     void Request(std::string_view state, int layer, float duration, float offset);
-    void Begin(int layer, int state, float duration, float offset);
-    void SampleRun(int layer, const StateRun& run, Pose& out) const;
+    void Begin(int index, int state, float duration, float offset);
+    void SampleRun(int index, const StateRun& run, Pose& out) const;
     void WritePose();
     void Dispatch();
 

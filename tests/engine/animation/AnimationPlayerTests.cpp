@@ -26,7 +26,7 @@ private:
 };
 
 class PlayerTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         w.t.registry.Add<Fader>("Test.Fader");
         engine::AddAnimatedProperty(w.t.registry, "alpha", &Fader::Alpha, &Fader::SetAlpha);
