@@ -11,6 +11,7 @@ namespace engine {
 
 class Collider;
 class Component;
+class PhysicsWorld;
 class SceneObject;
 class Transform;
 class World;
@@ -74,6 +75,7 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
+    friend class PhysicsWorld;  // delivers the trigger and collision callbacks
     friend void detail::AttachRoutine(Component&, const std::shared_ptr<FlowState>&);
 
     SceneObject* _object = nullptr;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class ClassRegistry;
+
+// Registers the physics components (Collider and its shapes, Rigidbody, RagdollController) under
+// "Engine.Physics.*". Component must be registered first.
+void RegisterPhysicsClasses(ClassRegistry& registry);
+
+}  // namespace engine
