@@ -16,6 +16,9 @@ namespace {
 // A pair enters when its shapes touch or overlap; once in, it stays while Bullet keeps a contact point for it,
 // which it drops a little way apart. The gap keeps a resting pair from entering again and again.
 constexpr float enterDistance = 1e-4f;
+// Resting bodies lose and regain their contact points as the solver settles them; a collision pair counts as
+// parted only after this many steps without one. Triggers push nothing and part at once.
+constexpr int collisionGraceSteps = 5;
 }  // namespace
 
 bool detail::PairFilter::Pairs(const LayerTable& layers, const PhysicsSlot& a, const PhysicsSlot& b) {
@@ -81,23 +84,31 @@ void PhysicsWorld::Impl::CollectContacts() {
                   current.end());
 
     events.clear();
+    next.clear();
     auto c = current.begin();
     auto p = previous.begin();
     while (c != current.end() || p != previous.end()) {
         const bool takeCurrent =
             p == previous.end() || (c != current.end() && (c->lo != p->lo ? c->lo < p->lo : c->hi < p->hi));
         if (c != current.end() && p != previous.end() && c->SameKey(*p)) {
+            next.push_back(*c);
             ++c;
             ++p;
         } else if (takeCurrent) {
             events.push_back({c->trigger ? ContactEventKind::TriggerEnter : ContactEventKind::CollisionEnter, *c});
+            next.push_back(*c);
             ++c;
         } else {
-            if (p->trigger) events.push_back({ContactEventKind::TriggerExit, *p});
+            if (p->trigger) {
+                events.push_back({ContactEventKind::TriggerExit, *p});
+            } else if (p->missing < collisionGraceSteps) {
+                next.push_back(*p);
+                ++next.back().missing;
+            }
             ++p;
         }
     }
-    previous.swap(current);
+    previous.swap(next);
 }
 
 namespace {

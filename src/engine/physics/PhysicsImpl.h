@@ -80,6 +80,7 @@ struct ContactPair {
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
+    int missing = 0;  // steps that a collision pair has gone without a contact point
     float distance = 0;
     Vector3 point{0};
     Vector3 normalOnA{0};  // from b towards a
@@ -136,6 +137,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<detail::ContactPair> current;
     std::vector<detail::ContactPair> previous;
+    std::vector<detail::ContactPair> next;
     std::vector<detail::ContactEvent> events;
     std::vector<detail::PhysicsSlot*> scratchSlots;
 

@@ -219,6 +219,13 @@ void PhysicsWorld::Remove(Rigidbody& body, bool destroying) {
     body._physics = nullptr;
     body._slot = nullptr;
     --impl.bodyCount;
+    // Triggers it carried look for their owner again (and must not keep a pointer to a body that may go).
+    for (auto& other : impl.slots)
+        if (other->ownerBody == &body && other.get() != slot) {
+            other->ownerBody = nullptr;
+            other->owner = nullptr;
+            other->dirty = true;
+        }
     if (!slot) return;
     std::vector<Collider*> colliders = std::move(slot->colliders);
     slot->colliders.clear();

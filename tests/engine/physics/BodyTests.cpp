@@ -144,3 +144,69 @@ TEST(Bodies, ABodyLeavingAndRejoiningKeepsItsSpeedAndItsColliderIsStaticMeanwhil
 }
 
 }  // namespace
+
+namespace {
+
+// A shell that opens its blast sphere when its body hits something, as a projectile does.
+struct Shell : engine::Component {
+    engine::SphereCollider* blast = nullptr;
+    std::vector<std::string> hits;
+    void OnCollisionEnter(const engine::Collision& c) override {
+        hits.push_back(c.collider->Object().Name());
+        blast->SetRadius(2);
+    }
+};
+
+TEST(Bodies, AShellFlownIntoAWallHitsItAndItsBlastFindsTheUnitsBesideButNeverItsOwnBody) {
+    PhysicsScene s;
+    s.physics.SetGravity({0, 0, 0});
+    s.Box("wall", {0, 1, 10}, {6, 4, 1});
+    s.Unit("near", {1, 0, 8.5f});
+    s.Unit("far", {4, 0, 5});
+    engine::SceneObject& o = s.Object("shell", {0, 1, 0});
+    o.AddComponent<engine::SphereCollider>().SetRadius(0.1f);
+    auto& blast = o.AddComponent<engine::SphereCollider>();
+    blast.SetTrigger(true);
+    blast.SetRadius(0);
+    o.AddComponent<Rigidbody>();
+    auto& shell = o.AddComponent<Shell>();
+    shell.blast = &blast;
+    ContactLog& log = PhysicsScene::Log(blast);
+    for (int frame = 0; frame < 90 && shell.hits.empty(); ++frame) {
+        o.GetTransform().Translate({0, 0, 12.0f / 60});
+        s.t.Step();
+    }
+    s.Run(100);
+    EXPECT_EQ(shell.hits, std::vector<std::string>{"wall"});
+    EXPECT_EQ(log.Count("enter near"), 1);
+    EXPECT_EQ(log.Count("enter far"), 0);
+    EXPECT_EQ(log.Count("enter shell"), 0);
+    EXPECT_EQ(blast.AttachedRigidbody(), nullptr);  // a trigger is never part of the body's shape
+}
+
+TEST(Bodies, ABodyMadeOfChildCollidersFallsAsOneAndReportsWhichChildTouched) {
+    PhysicsScene s;
+    ContactLog& groundLog = PhysicsScene::Log(s.Ground());
+    engine::SceneObject& cart = s.Object("cart", {0, 2, 0});
+    cart.GetTransform().SetEulerAngles({0, 0, 10});  // lands on its left end first
+    for (float x : {-1.0f, 1.0f}) {
+        engine::SceneObject& end = s.Object(x < 0 ? "left" : "right", {0, 0, 0}, &cart.GetTransform());
+        end.GetTransform().SetLocalPosition({x, 0, 0});
+        end.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    }
+    auto& body = cart.AddComponent<Rigidbody>();
+    s.Run(2500);
+    EXPECT_EQ(groundLog.lines, (std::vector<std::string>{"hit left", "hit right"}));
+    auto* left = cart.FindChild("left");
+    auto* right = cart.FindChild("right");
+    EXPECT_EQ(left->GetComponent<engine::Collider>()->AttachedRigidbody(), &body);
+    EXPECT_NEAR(glm::distance(left->GetTransform().Position(), right->GetTransform().Position()), 2, 1e-4f);
+    EXPECT_NEAR(left->GetTransform().Position().y, 0.25f, 0.03f);
+    EXPECT_NEAR(right->GetTransform().Position().y, 0.25f, 0.03f);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast(right->GetTransform().Position() + Vector3(0, 3, 0), {0, -1, 0}, hit, 10,
+                                  engine::LayerMask::All()));
+    EXPECT_EQ(&hit.collider->Object(), right);
+}
+
+}  // namespace
