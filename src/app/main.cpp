@@ -14,6 +14,7 @@
 #include "engine/base/Type.h"
 #include "engine/cameras/CameraRig.h"
 #include "engine/host/Host.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "game/Registration.h"
 
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     engine::ClassRegistry registry;
     engine::World world(registry);
     engine::Host host(world, engine::HostOptions{.width = options.size.width, .height = options.size.height});
-    // The world's frame phases: tweens, animators and constraints, the camera rig.
+    // The world's frame phases: physics steps, tweens, animators and constraints, the camera rig.
+    engine::PhysicsWorld physics(world);
     engine::Tweens tweens(world);
     engine::AnimationSystem animation(world);
     engine::CameraRig cameraRig(world);

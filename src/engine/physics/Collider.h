@@ -65,9 +65,9 @@ private:
     friend class PhysicsWorld;
     bool _isTrigger = false;
     Vector3 _center{0};
-    PhysicsWorld* _physics = nullptr;        // set while registered
-    detail::PhysicsSlot* _slot = nullptr;    // its own slot (static or trigger), or its body's
-    int _childIndex = -1;                    // its place in its body's shape
+    PhysicsWorld* _physics = nullptr;      // set while registered
+    detail::PhysicsSlot* _slot = nullptr;  // its own slot (static or trigger), or its body's
+    int _childIndex = -1;                  // its place in its body's shape
 };
 
 }  // namespace engine

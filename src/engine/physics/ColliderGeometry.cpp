@@ -42,12 +42,8 @@ ColliderShape Collider::ScaledShape() const {
     const Vector3 scale = glm::abs(lossy);
     s.center = _center * lossy;
     switch (s.kind) {
-        case ShapeKind::Box:
-            s.halfExtents *= scale;
-            break;
-        case ShapeKind::Sphere:
-            s.radius *= MaxOf(scale);
-            break;
+        case ShapeKind::Box: s.halfExtents *= scale; break;
+        case ShapeKind::Sphere: s.radius *= MaxOf(scale); break;
         case ShapeKind::Capsule: {
             const int a = s.axis;
             const float halfLength = (s.halfHeight + s.radius) * scale[a];
@@ -65,24 +61,24 @@ Bounds Collider::GetBounds() const {
     const Quaternion rotation = t.Rotation();
     Bounds b;
     b.center = t.Position() + rotation * s.center;
+    Vector3 extents(0);
     switch (s.kind) {
         case ShapeKind::Box: {
             const glm::mat3 m = glm::mat3_cast(rotation);
             for (int i = 0; i < 3; ++i)
-                b.extents[i] = std::abs(m[0][i]) * s.halfExtents.x + std::abs(m[1][i]) * s.halfExtents.y +
-                               std::abs(m[2][i]) * s.halfExtents.z;
+                extents[i] = std::abs(m[0][i]) * s.halfExtents.x + std::abs(m[1][i]) * s.halfExtents.y +
+                             std::abs(m[2][i]) * s.halfExtents.z;
             break;
         }
-        case ShapeKind::Sphere:
-            b.extents = Vector3(s.radius);
-            break;
+        case ShapeKind::Sphere: extents = Vector3(s.radius); break;
         case ShapeKind::Capsule: {
             Vector3 axis(0);
             axis[s.axis] = s.halfHeight;
-            b.extents = glm::abs(rotation * axis) + Vector3(s.radius);
+            extents = glm::abs(rotation * axis) + Vector3(s.radius);
             break;
         }
     }
+    b.size = extents * 2.0f;
     return b;
 }
 

@@ -8,20 +8,6 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-// An axis-aligned box in world space.
-struct Bounds {
-    Vector3 center{0};
-    Vector3 extents{0};  // half the size
-
-    Vector3 Min() const { return center - extents; }
-    Vector3 Max() const { return center + extents; }
-    Vector3 Size() const { return extents * 2.0f; }
-    bool Contains(const Vector3& point) const {
-        const Vector3 d = glm::abs(point - center);
-        return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
-    }
-};
-
 // What OnCollisionEnter receives: the other collider and where and how the two met, seen from the receiver.
 struct Collision {
     Ref<Collider> collider;    // the other collider
@@ -35,9 +21,9 @@ struct Collision {
 // One hit of a cast.
 struct RaycastHit {
     Ref<Collider> collider;
-    Vector3 point{0};   // where the ray or the swept sphere touched the collider
-    Vector3 normal{0};  // the collider's surface normal there
-    float distance = 0; // along the cast, from its origin
+    Vector3 point{0};    // where the ray or the swept sphere touched the collider
+    Vector3 normal{0};   // the collider's surface normal there
+    float distance = 0;  // along the cast, from its origin
 };
 
 // Whether a cast or overlap test sees trigger colliders: as the physics world says by default, or always, or never.

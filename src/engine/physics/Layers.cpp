@@ -58,9 +58,7 @@ LayerMask LayerTable::MaskOf(std::initializer_list<std::string_view> names) cons
     return mask;
 }
 
-bool LayerTable::Collides(int a, int b) const {
-    return Valid(a) && Valid(b) && ((_collides[a] >> b) & 1u) != 0;
-}
+bool LayerTable::Collides(int a, int b) const { return Valid(a) && Valid(b) && ((_collides[a] >> b) & 1u) != 0; }
 
 void LayerTable::SetCollides(int a, int b, bool collides) {
     if (!Valid(a) || !Valid(b)) return;
@@ -73,7 +71,9 @@ void LayerTable::SetCollides(int a, int b, bool collides) {
     }
 }
 
-LayerMask LayerTable::CollisionMask(int layer) const { return Valid(layer) ? LayerMask(_collides[layer]) : LayerMask(); }
+LayerMask LayerTable::CollisionMask(int layer) const {
+    return Valid(layer) ? LayerMask(_collides[layer]) : LayerMask();
+}
 
 void LayerTable::SetInDefaultCasts(int layer, bool inDefault) {
     if (!Valid(layer)) return;

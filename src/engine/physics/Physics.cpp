@@ -25,8 +25,8 @@ bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
     return Raycast(origin, direction, hit, maxDistance, mask, triggers);
 }
 
-std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                   LayerMask mask, TriggerQuery triggers) {
+std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                                   TriggerQuery triggers) {
     std::vector<RaycastHit> hits;
     if (PhysicsWorld* physics = Current()) physics->RaycastAll(origin, direction, hits, maxDistance, mask, triggers);
     return hits;
@@ -38,8 +38,8 @@ bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, R
     return physics && physics->SphereCast(origin, radius, direction, hit, maxDistance, mask, triggers);
 }
 
-std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                      float maxDistance, LayerMask mask, TriggerQuery triggers) {
+std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                      LayerMask mask, TriggerQuery triggers) {
     std::vector<RaycastHit> hits;
     if (PhysicsWorld* physics = Current())
         physics->SphereCastAll(origin, radius, direction, hits, maxDistance, mask, triggers);

@@ -16,10 +16,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
     // Bullet treats a zero size badly; a blast sphere that is shut to radius 0 becomes a speck.
     constexpr float tiny = 1e-4f;
     switch (s.kind) {
-        case ShapeKind::Box:
-            return std::make_unique<btBoxShape>(ToBt(glm::max(s.halfExtents, Vector3(tiny))));
-        case ShapeKind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(s.radius, tiny));
+        case ShapeKind::Box: return std::make_unique<btBoxShape>(ToBt(glm::max(s.halfExtents, Vector3(tiny))));
+        case ShapeKind::Sphere: return std::make_unique<btSphereShape>(std::max(s.radius, tiny));
         case ShapeKind::Capsule: {
             const float r = std::max(s.radius, tiny);
             const float h = s.halfHeight * 2;

@@ -206,8 +206,7 @@ std::size_t PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std
     Impl& impl = *_impl;
     impl.Sync();
     const Query query{center, radius, mask,
-                      triggers == TriggerQuery::Default ? impl.queriesHitTriggers
-                                                        : triggers == TriggerQuery::Collide};
+                      triggers == TriggerQuery::Default ? impl.queriesHitTriggers : triggers == TriggerQuery::Collide};
     impl.scratchSlots.clear();
     AabbCollector collector(impl.scratchSlots);
     impl.broadphase.aabbTest(ToBt(center - Vector3(radius)), ToBt(center + Vector3(radius)), collector);

@@ -69,10 +69,10 @@ void PhysicsWorld::Impl::CollectContacts() {
             pair.lo = ca->InstanceId();
             pair.hi = cb->InstanceId();
             if (pair.distance > enterDistance && !std::binary_search(previous.begin(), previous.end(), pair,
-                                                                    [](const ContactPair& x, const ContactPair& y) {
-                                                                        return x.lo != y.lo ? x.lo < y.lo
-                                                                                            : x.hi < y.hi;
-                                                                    }))
+                                                                     [](const ContactPair& x, const ContactPair& y) {
+                                                                         return x.lo != y.lo ? x.lo < y.lo
+                                                                                             : x.hi < y.hi;
+                                                                     }))
                 continue;
             current.push_back(pair);
         }

@@ -39,9 +39,9 @@ TEST(Bodies, AFallingCrateHitsTheGroundOnceAndComesToRest) {
     EXPECT_EQ(crateLog.lines, std::vector<std::string>{"hit ground"});
     EXPECT_EQ(groundLog.lines, std::vector<std::string>{"hit crate"});
     const engine::Collision& hit = crateLog.collisions.at(0);
-    EXPECT_GT(hit.normal.y, 0.99f);              // from the ground towards the crate
-    EXPECT_LT(hit.relativeVelocity.y, -5.0f);   // it was falling at about sqrt(2 g 2.5)
-    EXPECT_NEAR(hit.point.y, 0, 0.1f);  // within the last step's fall
+    EXPECT_GT(hit.normal.y, 0.99f);            // from the ground towards the crate
+    EXPECT_LT(hit.relativeVelocity.y, -5.0f);  // it was falling at about sqrt(2 g 2.5)
+    EXPECT_NEAR(hit.point.y, 0, 0.1f);         // within the last step's fall
     EXPECT_FALSE(hit.rigidbody);
     EXPECT_TRUE(groundLog.collisions.at(0).rigidbody);
     EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);

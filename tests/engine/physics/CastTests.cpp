@@ -95,8 +95,8 @@ TEST(Casts, CastsSeeCollidersWhereTheirTransformsAreNowWithoutAStep) {
 
 TEST(Casts, OverlapSphereTestsTheShapesNotTheirBounds) {
     PhysicsScene s;
-    s.Sphere("near", {1.5f, 0, 0}, 0.5f);              // touches the test sphere
-    s.Sphere("corner", {1.6f, 1.6f, 1.6f}, 0.5f);      // in its bounds only
+    s.Sphere("near", {1.5f, 0, 0}, 0.5f);          // touches the test sphere
+    s.Sphere("corner", {1.6f, 1.6f, 1.6f}, 0.5f);  // in its bounds only
     auto& turned = s.Box("turned", {0, 0, -2.6f}, {1, 1, 1});
     turned.GetTransform().SetEulerAngles({0, 45, 0});  // a corner reaches to 1.89 from the centre
     s.Box("trigger", {0, 2.2f, 0}, {1, 1, 1}).SetTrigger(true);

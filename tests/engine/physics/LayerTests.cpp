@@ -18,7 +18,7 @@ struct AuthoredTable {
         AuthoredTable& from;
         T& into;
         template <class V>
-        void Field(const std::string& name, V T::*member) {
+        void Field(const std::string& name, V T::* member) {
             if constexpr (std::is_same_v<V, std::vector<std::string>>) {
                 if (name == "names") into.*member = from.names;
                 if (name == "outsideCasts") into.*member = from.outsideCasts;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "PhysicsScene.h"
+#include "engine/base/Type.h"
+#include "engine/physics/PhysicsClasses.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -31,6 +33,19 @@ TEST(PhysicsLifetime, AWorldMadeLateTakesInWhatIsEnabledAndComponentsOutliveAWor
     crate.SetEnabled(true);
     crate.Object().Destroy();
     t.Step();
+}
+
+TEST(PhysicsLifetime, RegisteredShapesAreMadeByNameAndJoinThePhysicsWorld) {
+    physics_support::PhysicsScene s;
+    s.t.registry.Add<engine::Component>("Engine.Component");
+    engine::RegisterPhysicsClasses(s.t.registry);
+    const engine::TypeInfo* sphere = s.t.registry.FindByName("SphereCollider");
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_TRUE(sphere->IsA(s.t.registry.Get<engine::Collider>()));
+    EXPECT_TRUE(s.t.registry.Get<engine::Collider>().IsAbstract());
+    engine::Component& made = s.Object("made", {0, 0, 3}).AddComponent(*sphere);
+    EXPECT_NE(dynamic_cast<engine::SphereCollider*>(&made), nullptr);
+    EXPECT_EQ(s.physics.ColliderCount(), 1u);
 }
 
 struct Throws : engine::Component {

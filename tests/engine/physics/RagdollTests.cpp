@@ -19,7 +19,8 @@ struct Figure {
     std::vector<Transform*> parts;
     std::vector<std::pair<Transform*, Transform*>> joints;  // parent, child
 
-    Transform& Part(const char* name, Transform& parent, const Vector3& local, engine::Collider& (*shape)(engine::SceneObject&)) {
+    Transform& Part(const char* name, Transform& parent, const Vector3& local,
+                    engine::Collider& (*shape)(engine::SceneObject&)) {
         engine::SceneObject& o = s.t.Make(name, &parent);
         o.GetTransform().SetLocalPosition(local);
         shape(o);
