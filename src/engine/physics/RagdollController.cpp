@@ -47,6 +47,7 @@ void RagdollController::Kill() {
     if (_state != State::Animated) return;
     _state = State::Killed;
     if (_animator) _animator->SetEnabled(false);
+    FindParts();  // parts added since it was enabled fall too
     SetKinematic(false);
     PhysicsWorld* physics = PhysicsWorld::Of(GetWorld());
     if (!physics) return;

@@ -12,7 +12,8 @@ class Rigidbody;
 // The jointed bodies of a character (the Rigidbody components on this object and its children). While alive they
 // are kinematic and follow the animated bones. Kill makes them dynamic and joins each to its nearest parent part at
 // the part's origin, so the body falls in one piece. Freeze makes them kinematic again where they lie: the body
-// holds its pose and moves with its root (it sinks with it).
+// holds its pose and moves with its root (it sinks with it). It finds its parts when it is enabled and again when
+// it is killed.
 class RagdollController final : public Component {
 public:
     enum class State { Animated, Killed, Frozen };
