@@ -64,6 +64,7 @@ void PhysicsWorld::Impl::TakeOut(PhysicsSlot& slot) {
 
 void PhysicsWorld::Impl::DeleteSlot(PhysicsSlot& slot) {
     RemoveJointsOf(slot);
+    if (slot.aabbStale) std::erase(staleAabbs, &slot);
     TakeOut(slot);
     const std::size_t index = slot.index;
     if (index + 1 != slots.size()) {
@@ -202,7 +203,7 @@ void PhysicsWorld::Impl::RebuildBody(PhysicsSlot& slot) {
 }
 
 void PhysicsWorld::Impl::Place(PhysicsSlot& slot) {
-    const btTransform pose = detail::PoseOf(*slot.transform) * slot.offset;
+    const btTransform pose = detail::Offset(detail::PoseOf(*slot.transform), slot.offset);
     btCollisionObject& o = *slot.object;
     o.setWorldTransform(pose);
     if (slot.kind == SlotKind::Body) {
@@ -215,23 +216,34 @@ void PhysicsWorld::Impl::Place(PhysicsSlot& slot) {
     } else {
         o.setInterpolationWorldTransform(pose);
     }
-    world.updateSingleAabb(&o);
+    MarkAabbStale(slot);
 }
 
-void PhysicsWorld::Impl::Sync() {
+void PhysicsWorld::Impl::MarkAabbStale(PhysicsSlot& slot) {
+    if (slot.aabbStale) return;
+    slot.aabbStale = true;
+    staleAabbs.push_back(&slot);
+}
+
+void PhysicsWorld::Impl::Sync(bool beforeStep) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         PhysicsSlot& slot = *slots[i];
         Transform& t = *slot.transform;
         if (!slot.dirty && t.Version() == slot.version) continue;
         if (!slot.dirty) {
             slot.version = t.Version();
-            if (t.Object().Layer() == slot.layer && t.LossyScale() == slot.scale) {
+            if (t.Object().Layer() == slot.layer && detail::ScaleOf(t) == slot.scale) {
                 Place(slot);
                 continue;
             }
         }
         Rebuild(slot);
     }
+    for (PhysicsSlot* slot : staleAabbs) {
+        if (slot->inWorld && (!beforeStep || !slot->object->isActive())) world.updateSingleAabb(slot->object.get());
+        slot->aabbStale = false;
+    }
+    staleAabbs.clear();
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -249,7 +261,7 @@ void PhysicsWorld::Impl::WriteBack() {
         if (!slot->dynamic || !slot->inWorld || !slot->rigid->isActive()) continue;
         const btTransform pose = slot->rigid->getWorldTransform() * slot->offset.inverse();
         slot->transform->SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-        world.updateSingleAabb(slot->rigid);
+        MarkAabbStale(*slot);
         // Only the writes of shallower bodies, all made already, could move it again.
         slot->version = slot->transform->Version();
     }

@@ -20,7 +20,16 @@ inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 inline Vector3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion ToGlm(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
-inline btTransform PoseOf(const Transform& t) { return btTransform(ToBt(t.Rotation()), ToBt(t.Position())); }
+// The world pose of a transform; a root's is its local one, read without building its matrix.
+inline btTransform PoseOf(const Transform& t) {
+    if (!t.Parent()) return btTransform(ToBt(t.LocalRotation()), ToBt(t.LocalPosition()));
+    return btTransform(ToBt(t.Rotation()), ToBt(t.Position()));
+}
+inline Vector3 ScaleOf(const Transform& t) { return t.Parent() ? t.LossyScale() : t.LocalScale(); }
+// `pose` moved by an offset that only translates, in the pose's own frame.
+inline btTransform Offset(const btTransform& pose, const btTransform& offset) {
+    return btTransform(pose.getBasis(), pose.getOrigin() + pose.getBasis() * offset.getOrigin());
+}
 
 enum class SlotKind : std::uint8_t { Static, Trigger, Body };
 
@@ -46,8 +55,9 @@ struct PhysicsSlot {
     Vector3 scale{1};
     int layer = 0;
     bool inWorld = false;
-    bool dirty = true;     // rebuilt before the next step or cast
-    bool dynamic = false;  // a body that is not kinematic
+    bool dirty = true;       // rebuilt before the next step or cast
+    bool aabbStale = false;  // moved since Bullet last placed it in the broadphase
+    bool dynamic = false;    // a body that is not kinematic
     int depth = 0;
     std::size_t index = 0;
     std::uint64_t serial = 0;
@@ -117,7 +127,6 @@ struct PhysicsWorld::Impl {
     LayerTable layers;
     bool queriesHitTriggers = true;
     Vector3 gravity{0, -9.81f, 0};
-    float lastStep = 0.02f;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -140,6 +149,7 @@ struct PhysicsWorld::Impl {
     std::vector<detail::ContactPair> next;
     std::vector<detail::ContactEvent> events;
     std::vector<detail::PhysicsSlot*> scratchSlots;
+    std::vector<detail::PhysicsSlot*> staleAabbs;
 
     // Slots (PhysicsBodies.cpp).
     detail::PhysicsSlot& NewSlot(detail::SlotKind kind, Transform& transform);
@@ -148,8 +158,10 @@ struct PhysicsWorld::Impl {
     void Rebuild(detail::PhysicsSlot& slot);
     void RebuildBody(detail::PhysicsSlot& slot);
     void Place(detail::PhysicsSlot& slot);
-    // Rebuilds what changed and takes over the transforms that moved.
-    void Sync();
+    // Rebuilds what changed and takes over the transforms that moved. Before a step, the broadphase boxes of active
+    // objects are left to the step, which places them anyway; before a cast, every moved box is placed.
+    void Sync(bool beforeStep = false);
+    void MarkAabbStale(detail::PhysicsSlot& slot);
     void ApplyForcesAndDrag(float step);
     void WriteBack();
     void RemoveJointsOf(const detail::PhysicsSlot& slot);

@@ -74,8 +74,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Update(float stepSeconds) {
     Impl& impl = *_impl;
     if (stepSeconds <= 0) return;
-    impl.lastStep = stepSeconds;
-    impl.Sync();
+    impl.Sync(true);
     impl.ApplyForcesAndDrag(stepSeconds);
     impl.world.stepSimulation(stepSeconds, 0, stepSeconds);
     impl.WriteBack();
