@@ -104,6 +104,7 @@ std::vector<Vector3> Heap(std::uint64_t seed) {
     }
     s.Run(3000);
     std::vector<Vector3> where;
+    where.reserve(pieces.size());
     for (auto* t : pieces) where.push_back(t->Position());
     return where;
 }

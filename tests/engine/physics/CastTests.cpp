@@ -12,6 +12,7 @@ using physics_support::PhysicsScene;
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const auto& h : hits) names.push_back(h.collider->Object().Name());
     return names;
 }
@@ -103,6 +104,7 @@ TEST(Casts, OverlapSphereTestsTheShapesNotTheirBounds) {
     std::vector<engine::Collider*> found;
     s.physics.OverlapSphere({0, 0, 0}, 2, found, LayerMask::All());
     std::vector<std::string> names;
+    names.reserve(found.size());
     for (auto* c : found) names.push_back(c->Object().Name());
     EXPECT_EQ(names, (std::vector<std::string>{"near", "turned", "trigger"}));
     s.physics.OverlapSphere({0, 0, 0}, 2, found, LayerMask::All(), engine::TriggerQuery::Ignore);

@@ -74,6 +74,7 @@ struct Figure {
     }
     std::vector<Vector3> Anchors() const {
         std::vector<Vector3> anchors;
+        anchors.reserve(joints.size());
         for (auto& [parent, child] : joints) anchors.push_back(parent->InverseTransformPoint(child->Position()));
         return anchors;
     }
@@ -111,6 +112,7 @@ TEST(Ragdoll, AFrozenBodyHoldsItsPoseAndSinksWithItsRoot) {
     f.ragdoll->Kill();
     f.s.Run(3000);
     std::vector<Vector3> lying;
+    lying.reserve(f.parts.size());
     for (Transform* p : f.parts) lying.push_back(p->Position());
     f.ragdoll->Freeze();
     EXPECT_EQ(f.s.physics.JointCount(), 0u);
