@@ -37,6 +37,13 @@ std::vector<const InjectInfo*> TypeInfo::AllInjections() const {
     return result;
 }
 
+const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->_base)
+        for (const auto& o : t->_operations)
+            if (o.name == name) return &o;
+    return nullptr;
+}
+
 void* TypeInfo::RawCreate() const {
     if (!_create) throw UnknownClass(_fullName + " cannot be made: it is abstract");
     return _create();

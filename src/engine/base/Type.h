@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,19 @@ struct FieldInfo {
 struct InjectInfo {
     const class TypeInfo* owner = nullptr;
     std::function<void(void* object, Resolver& resolver)> call;
+};
+
+// The argument of an operation called by name (authored events): none, a bool, an integer, a number or a text.
+using OperationArgument = std::variant<std::monostate, bool, int, float, std::string>;
+enum class ArgumentKind { None, Bool, Int, Float, String };
+
+// An operation of `owner` that content can call by name: `call` takes a pointer to an `owner` object and an
+// argument of the kind `argument`.
+struct OperationInfo {
+    std::string name;
+    const class TypeInfo* owner = nullptr;
+    ArgumentKind argument = ArgumentKind::None;
+    std::function<void(void* object, const OperationArgument& argument)> call;
 };
 
 // What the engine knows of a registered class: its names, its registered base, how to make one, its field list.
@@ -51,6 +65,9 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     // Injected methods of this class and its bases, bases first.
     std::vector<const InjectInfo*> AllInjections() const;
+    // Operations that content can call: this class's own first, then its bases'.
+    const std::vector<OperationInfo>& OwnOperations() const { return _operations; }
+    const OperationInfo* FindOperation(std::string_view name) const;
 
     // A new object of this class as a pointer to the registered ancestor `Root` (throws when abstract).
     template <class Root>
@@ -76,6 +93,7 @@ private:
     void* (*_upcast)(void*) = nullptr;  // to _base
     std::vector<FieldInfo> _fields;
     std::vector<InjectInfo> _injections;
+    std::vector<OperationInfo> _operations;
     std::vector<std::unique_ptr<IFieldCodec>> _ownedCodecs;
 };
 

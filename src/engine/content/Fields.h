@@ -9,6 +9,7 @@
 //             fields.Field("_radius", &ExplosionObject::_radius);
 //             fields.Field("_sphereCollider", &ExplosionObject::_sphereCollider);   // Ref<SphereCollider>: a path
 //             fields.Inject(&ExplosionObject::Construct);                            // an injected method
+//             fields.Operation("Explode", &ExplosionObject::Explode);               // callable from content
 //         }
 //     ...
 //     };
@@ -23,13 +24,36 @@
 
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/base/FieldCodec.h"
 #include "engine/base/Type.h"
 #include "engine/content/Codecs.h"
-#include "engine/injection/Inject.h"
 
 namespace engine {
+
+class Resolver;
+// Made by the container (engine/injection/Inject.h), which a class that injects includes.
+template <class T, class... A>
+InjectInfo MakeInjectInfo(void (T::*method)(A...), std::initializer_list<const char*> names);
+
+namespace detail {
+template <class A>
+constexpr ArgumentKind ArgumentKindOf() {
+    using V = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<V, bool>)
+        return ArgumentKind::Bool;
+    else if constexpr (std::is_same_v<V, int>)
+        return ArgumentKind::Int;
+    else if constexpr (std::is_same_v<V, float>)
+        return ArgumentKind::Float;
+    else if constexpr (std::is_same_v<V, std::string>)
+        return ArgumentKind::String;
+    else
+        static_assert(sizeof(A) == 0, "an operation takes no argument or one bool, int, float or std::string");
+}
+}  // namespace detail
 
 template <class T>
 class Fields {
@@ -56,7 +80,38 @@ public:
         return *this;
     }
 
+    // An operation that content can call by name (authored events): a method with no argument or one bool, int,
+    // float or std::string. Its result, if any, is dropped.
+    template <class R, class... A>
+    Fields& Operation(std::string name, R (T::*method)(A...)) {
+        return AddOperation<A...>(std::move(name), [method](T& object, auto&&... args) { (object.*method)(args...); });
+    }
+    template <class R, class... A>
+    Fields& Operation(std::string name, R (T::*method)(A...) const) {
+        return AddOperation<A...>(std::move(name), [method](T& object, auto&&... args) { (object.*method)(args...); });
+    }
+
 private:
+    template <class... A, class Call>
+    Fields& AddOperation(std::string name, Call call) {
+        static_assert(sizeof...(A) <= 1, "an operation takes at most one argument");
+        OperationInfo op;
+        op.name = std::move(name);
+        op.owner = &_info;
+        if constexpr (sizeof...(A) == 0) {
+            op.argument = ArgumentKind::None;
+            op.call = [call](void* object, const OperationArgument&) { call(*static_cast<T*>(object)); };
+        } else {
+            using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+            op.argument = detail::ArgumentKindOf<Arg>();
+            op.call = [call](void* object, const OperationArgument& argument) {
+                call(*static_cast<T*>(object), std::get<Arg>(argument));
+            };
+        }
+        _info._operations.push_back(std::move(op));
+        return *this;
+    }
+
     TypeInfo& _info;
 };
 

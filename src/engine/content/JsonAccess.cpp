@@ -1,0 +1,131 @@
+#include "engine/content/JsonAccess.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/content/ContentError.h"
+
+namespace engine::JsonAccess {
+
+void Parse(std::string_view text, const std::string& file, bool allowComments, Json& out) {
+    try {
+        out = Json::parse(text.begin(), text.end(), nullptr, true, allowComments);
+    } catch (const Json::parse_error& e) {
+        // The byte where parsing stopped, as a line and column.
+        std::size_t line = 1, column = 1;
+        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+        for (std::size_t i = 0; i < end; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string what = e.what();
+        // nlohmann's text starts with its own error id and position: keep the part that says what was wrong.
+        if (const auto colon = what.find("error"); colon != std::string::npos) what = what.substr(colon);
+        throw ContentError(
+            file, "",
+            "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
+    } catch (const Json::exception& e) {
+        throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
+    }
+}
+
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+bool IsNull(const Json& value) { return value.is_null(); }
+bool IsArray(const Json& value) { return value.is_array(); }
+bool IsObject(const Json& value) { return value.is_object(); }
+
+std::string Describe(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: return "the number " + value.dump();
+        case Json::value_t::string: {
+            std::string text = value.get_ref<const std::string&>();
+            if (text.size() > 40) text = text.substr(0, 40) + "...";
+            return "the text \"" + text + "\"";
+        }
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        default: return "an unreadable value";
+    }
+}
+
+std::size_t Size(const Json& value) { return value.is_array() || value.is_object() ? value.size() : 0; }
+
+const Json& Element(const Json& array, std::size_t index) { return array.get_ref<const Json::array_t&>().at(index); }
+
+namespace {
+// The ordered map is a vector underneath: members are reached by position (its at() takes a key).
+const auto& MemberAt(const Json& object, std::size_t index) {
+    const auto& members = object.get_ref<const Json::object_t&>();
+    if (index >= members.size()) throw std::out_of_range("member index out of range");
+    return *(members.begin() + static_cast<std::ptrdiff_t>(index));
+}
+}  // namespace
+
+const std::string& Key(const Json& object, std::size_t index) { return MemberAt(object, index).first; }
+
+const Json& Value(const Json& object, std::size_t index) { return MemberAt(object, index).second; }
+
+const Json* Member(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    for (const auto& [k, v] : object.get_ref<const Json::object_t&>())
+        if (k == key) return &v;
+    return nullptr;
+}
+
+std::optional<bool> AsBool(const Json& value) {
+    if (!value.is_boolean()) return std::nullopt;
+    return value.get<bool>();
+}
+
+const std::string* AsString(const Json& value) {
+    return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+}
+
+std::optional<double> AsNumber(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    return value.get<double>();
+}
+
+void SetNull(Json& value) { value = nullptr; }
+void Set(Json& value, bool b) { value = b; }
+void Set(Json& value, std::int64_t n) { value = n; }
+void Set(Json& value, std::uint64_t n) { value = n; }
+void Set(Json& value, double number) { value = number; }
+
+void SetFloat(Json& value, float number) {
+    // The shortest text that reads back as this float, read as a double: so 0.1f is saved as 0.1.
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof(text) - 1, number);
+    *result.ptr = '\0';
+    value = std::strtod(text, nullptr);
+}
+
+void Set(Json& value, std::string_view text) { value = std::string(text); }
+void SetEmptyArray(Json& value) { value = Json::array(); }
+void SetEmptyObject(Json& value) { value = Json::object(); }
+
+Json& Append(Json& array) {
+    if (!array.is_array()) array = Json::array();
+    array.push_back(nullptr);
+    return array.back();
+}
+
+Json& Add(Json& object, std::string_view key) {
+    if (!object.is_object()) object = Json::object();
+    return object[std::string(key)];
+}
+
+}  // namespace engine::JsonAccess

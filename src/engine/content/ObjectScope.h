@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Context.h"
+
+namespace engine {
+
+class ClassRegistry;
+class SceneObject;
+
+// The objects that the paths of one file name, and the references of that file that wait for it to be built.
+//
+// A path is object names joined by '/', optionally followed by ':' and a component class ("Body/Gun:Weapon"). In a
+// scene it begins with the name of one of the scene's root objects; in a template it is relative to the template's
+// root, which is the empty path (":Health" is the root's Health component). ".." is refused: a file names only
+// its own objects.
+class ObjectScope {
+public:
+    // The scope of a template instance, rooted at `root`.
+    explicit ObjectScope(SceneObject& root);
+    // The scope of a scene file; its root objects are added as they are built.
+    ObjectScope() = default;
+    ObjectScope(const ObjectScope&) = delete;
+    ObjectScope& operator=(const ObjectScope&) = delete;
+
+    void AddRoot(SceneObject& root) { _roots.push_back(&root); }
+    // The object at an object path (no component part), or null with the reason in `problem`.
+    SceneObject* Find(std::string_view path, std::string& problem) const;
+
+    void Defer(const ReadContext& context, std::string path, ReadContext::PathAssign assign);
+    // Resolves every waiting reference, in the order they were read; the first that fails throws its ContentError.
+    void Resolve(const ClassRegistry& registry);
+    std::size_t WaitingCount() const { return _waiting.size(); }
+
+private:
+    struct Pending {
+        std::string file;
+        std::string place;
+        std::string path;
+        ReadContext::PathAssign assign;
+    };
+    SceneObject* _templateRoot = nullptr;
+    std::vector<SceneObject*> _roots;
+    std::vector<Pending> _waiting;
+};
+
+}  // namespace engine
