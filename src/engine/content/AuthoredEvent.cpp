@@ -73,7 +73,10 @@ std::string Bind(AuthoredEvent::Call& call, SceneObject& object, const TypeInfo*
         return {};
     }
     std::optional<OperationArgument> fitted = Fit(call.argument, op->argument);
-    if (!fitted) return std::string(KindName(op->argument)) + " for \"" + call.operation + "\"";
+    if (!fitted)
+        return op->argument == ArgumentKind::None
+                   ? "no argument for \"" + call.operation + "\""
+                   : std::string(KindName(op->argument)) + " argument for \"" + call.operation + "\"";
     call.argument = std::move(*fitted);
     call.component = Ref<Component>(chosen);
     call.info = op;

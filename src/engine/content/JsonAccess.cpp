@@ -1,6 +1,5 @@
 #include "engine/content/JsonAccess.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
@@ -15,23 +14,10 @@ void Parse(std::string_view text, const std::string& file, bool allowComments, J
     try {
         out = Json::parse(text.begin(), text.end(), nullptr, true, allowComments);
     } catch (const Json::parse_error& e) {
-        // The byte where parsing stopped, as a line and column.
-        std::size_t line = 1, column = 1;
-        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
+        // nlohmann's text starts with its own error id; the rest says where and what.
         std::string what = e.what();
-        // nlohmann's text starts with its own error id and position: keep the part that says what was wrong.
-        if (const auto colon = what.find("error"); colon != std::string::npos) what = what.substr(colon);
-        throw ContentError(
-            file, "",
-            "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
+        if (const auto id = what.find("] "); id != std::string::npos) what = what.substr(id + 2);
+        throw ContentError(file, "", "not valid JSON: " + what);
     } catch (const Json::exception& e) {
         throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
     }

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ObjectScope::ObjectScope(SceneObject& root) : _templateRoot(&root) {}
-
 SceneObject* ObjectScope::Find(std::string_view path, std::string& problem) const {
     SceneObject* current = _templateRoot;
     std::string walked;

@@ -19,10 +19,11 @@ class SceneObject;
 // its own objects.
 class ObjectScope {
 public:
-    // The scope of a template instance, rooted at `root`.
-    explicit ObjectScope(SceneObject& root);
-    // The scope of a scene file; its root objects are added as they are built.
+    // The scope of a scene file, whose root objects are added as they are built; or, once SetTemplateRoot is called,
+    // of a template instance.
     ObjectScope() = default;
+    explicit ObjectScope(SceneObject& templateRoot) : _templateRoot(&templateRoot) {}
+    void SetTemplateRoot(SceneObject& root) { _templateRoot = &root; }
     ObjectScope(const ObjectScope&) = delete;
     ObjectScope& operator=(const ObjectScope&) = delete;
 
