@@ -9,6 +9,7 @@
 #include "engine/base/Type.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Mutations.h"
 #include "engine/content/OrderedMap.h"
 #include "engine/content/RecordSerializer.h"
 
@@ -196,6 +197,21 @@ TEST_F(Records, RefuseNestingTenThousandDeepWithoutOverflowingTheStack) {
     link->_next = link;
     EXPECT_THROW(plain.Write(*link), engine::ContentError);
     link->_next.reset();
+}
+
+TEST_F(Records, DamagedRecordsOnlyEverGiveContentErrors) {
+    content_tests::Mutator mutator(77);
+    int refused = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = mutator.Mutate(MoneyText);
+        try {
+            typed.Read<Item>(text);
+            plain.Read<Item>(text);
+        } catch (const engine::ContentError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 250);
 }
 
 }  // namespace
