@@ -16,8 +16,10 @@
 //   std::shared_ptr<B>, std::unique_ptr<B>
 //                              an object whose "$type" names a registered class that is B or derives from it;
 //                              a shared_ptr to a DataAsset class may also be a catalogue name
-//   Ref<C>                     C a scene object or component: a path in the same scene or template, resolved once
-//                              the whole file is built ("Body/Gun", "Body/Gun:Weapon"); C a data asset: a name
+//   Ref<C>                     a path in the same scene or template, resolved once the whole file is built: the
+//                              object ("Body/Gun"), or its first component that is a C ("Body/Gun:Weapon" names
+//                              the component's class); C may be Object, a component class or an interface. A Ref
+//                              to a data asset class is a catalogue name.
 //
 // A class of your own gets a codec by specialising FieldCodec: derive from ValueCodec<V> (or IFieldCodec) and give
 // a static TypeName(const ClassRegistry&), the name that saved list wrappers use for it.
@@ -408,14 +410,12 @@ public:
 template <class C>
 class FieldCodec<Ref<C>> final : public ValueCodec<Ref<C>> {
     static constexpr bool IsAsset = std::is_base_of_v<DataAsset, C>;
-    static constexpr bool IsObject = std::is_base_of_v<SceneObject, C>;
     static constexpr bool IsComponent = std::is_base_of_v<Component, C>;
-    static_assert(IsAsset || IsObject || IsComponent,
-                  "a Ref field refers to a scene object, a component or a data asset");
+    static_assert(std::is_polymorphic_v<C>, "a Ref field refers to an engine object or an interface that one has");
 
 public:
     static std::string TypeName(const ClassRegistry& registry) {
-        return detail::ClassNameOr(registry, typeid(C), IsObject ? "SceneObject" : "object");
+        return detail::ClassNameOr(registry, typeid(C), std::is_same_v<C, SceneObject> ? "SceneObject" : "object");
     }
     void ReadValue(const Json& json, Ref<C>& value, ReadContext& context) const override {
         if (JsonAccess::IsNull(json)) {
@@ -430,36 +430,41 @@ public:
             if (!typed) context.Fail("asset \"" + *text + "\" is not a " + TypeName(context.Registry()));
             value = Ref<C>(typed);
         } else {
+            // The object itself when it fits (and no component class is named), else its first component that
+            // fits, of the named class when there is one.
             Ref<C>* field = &value;
-            std::string expected = IsObject ? "an object" : "a " + TypeName(context.Registry()) + " component";
+            std::string expected = "a " + TypeName(context.Registry()) + (IsComponent ? " component" : "");
             context.DeferReference(
                 *text, [field, expected](SceneObject& object, const TypeInfo* componentClass) -> std::string {
-                    if constexpr (IsObject) {
-                        C* typed = componentClass ? nullptr : dynamic_cast<C*>(&object);
-                        if (!typed) return expected;
-                        *field = Ref<C>(typed);
-                    } else {
-                        for (const auto& c : object.Components()) {
-                            if (componentClass && !(c->Type() && c->Type()->IsA(*componentClass))) continue;
-                            if (C* typed = dynamic_cast<C*>(c.get())) {
-                                *field = Ref<C>(typed);
-                                return {};
-                            }
+                    if (!componentClass)
+                        if (C* typed = dynamic_cast<C*>(&object)) {
+                            *field = Ref<C>(typed);
+                            return {};
                         }
-                        return expected;
+                    for (const auto& c : object.Components()) {
+                        if (componentClass && !(c->Type() && c->Type()->IsA(*componentClass))) continue;
+                        if (C* typed = dynamic_cast<C*>(c.get())) {
+                            *field = Ref<C>(typed);
+                            return {};
+                        }
                     }
-                    return {};
+                    return expected;
                 });
         }
     }
     void WriteValue(Json& json, const Ref<C>& value, WriteContext& context) const override {
         if (!value) {
             JsonAccess::SetNull(json);
-        } else if constexpr (IsAsset) {
-            detail::WriteAssetName(json, *value, context);
+        } else if (const auto* asset = dynamic_cast<const DataAsset*>(value.Get())) {
+            detail::WriteAssetName(json, *asset, context);
         } else {
             if (!context.Authored()) context.Fail("a saved record cannot hold a reference to a scene object");
-            JsonAccess::Set(json, detail::ScenePathOf(*value));
+            if (const auto* component = dynamic_cast<const Component*>(value.Get()))
+                JsonAccess::Set(json, detail::ScenePathOf(*component));
+            else if (const auto* object = dynamic_cast<const SceneObject*>(value.Get()))
+                JsonAccess::Set(json, detail::ScenePathOf(*object));
+            else
+                context.Fail("a reference to something that is neither a scene object nor a component");
         }
     }
 };

@@ -58,6 +58,8 @@ struct Everything : engine::Component {
     Stats _stats;
     std::unique_ptr<Effect> _effect;
     std::vector<engine::Ref<engine::Transform>> _waypoints;
+    engine::Ref<engine::Object> _anything;
+    engine::Ref<engine::Object> _anyComponent;
     engine::AssetReference _spawn;
     engine::Ref<SquadConfig> _squad;
     std::shared_ptr<SquadConfig> _inlineSquad;
@@ -81,6 +83,8 @@ struct Everything : engine::Component {
         f.Field("_stats", &Everything::_stats);
         f.Field("_effect", &Everything::_effect);
         f.Field("_waypoints", &Everything::_waypoints);
+        f.Field("_anything", &Everything::_anything);
+        f.Field("_anyComponent", &Everything::_anyComponent);
         f.Field("_spawn", &Everything::_spawn);
         f.Field("_squad", &Everything::_squad);
         f.Field("_inlineSquad", &Everything::_inlineSquad);
@@ -109,6 +113,7 @@ TEST_F(Values, ReadsEveryKindOfAuthoredValueAndWritesItBack) {
             "_hex": "#ff800080", "_rgb": [0, 1, 0], "_list": [3, 1, 2], "_map": {"b": 2, "a": 1.5},
             "_ordered": {"z": "last", "y": "first"}, "_maybe": null, "_stats": {"_armour": 3},
             "_effect": {"$type": "Burn", "_seconds": 2.5}, "_waypoints": ["Gate/P1", "Gate/P2:Transform"],
+            "_anything": "Gate", "_anyComponent": "All:Everything",
             "_spawn": "Templates/Soldier", "_squad": "Configs/Squad",
             "_inlineSquad": {"$type": "SquadConfig", "_callsign": "Blue"},
             "_onDone": [{"target": "Hidden", "operation": "SetActive", "argument": true}]}]}
@@ -138,6 +143,8 @@ TEST_F(Values, ReadsEveryKindOfAuthoredValueAndWritesItBack) {
     ASSERT_EQ(e._waypoints.size(), 2u);
     EXPECT_EQ(e._waypoints[0]->LocalPosition(), engine::Vector3(1, 0, 0));
     EXPECT_EQ(&e._waypoints[1]->Object(), scene.FindRoot("Gate")->FindChild("P2"));
+    EXPECT_EQ(e._anything.Get(), scene.FindRoot("Gate"));
+    EXPECT_EQ(e._anyComponent.Get(), &e);
     EXPECT_EQ(e._spawn.Guid(), "Templates/Soldier");
     EXPECT_EQ(e._squad->_callsign, "Red");
     EXPECT_EQ(e._squad.Get(), catalogue->LoadAssetNow("Configs/Squad").get());
@@ -158,6 +165,8 @@ TEST_F(Values, ReadsEveryKindOfAuthoredValueAndWritesItBack) {
               nlohmann::ordered_json::parse(R"(["Gate/P1:Engine.Transform", "Gate/P2:Engine.Transform"])"));
     EXPECT_EQ(json["_effect"], nlohmann::ordered_json::parse(R"({"$type": "Tests.Burn", "_seconds": 2.5})"));
     EXPECT_EQ(json["_squad"], "Configs/Squad");
+    EXPECT_EQ(json["_anything"], "Gate");
+    EXPECT_EQ(json["_anyComponent"], "All:Tests.Everything");
     EXPECT_EQ(json["_onDone"][0]["target"], "Hidden");
     EXPECT_EQ(json.begin().key(), "$type");
     EXPECT_EQ((++json.begin()).key(), "_flag");
