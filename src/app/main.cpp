@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
 #include "engine/cameras/CameraRig.h"
+#include "engine/content/ContentClasses.h"
 #include "engine/host/Host.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     engine::Tweens tweens(world);
     engine::AnimationSystem animation(world);
     engine::CameraRig cameraRig(world);
+    // The engine's content bases first: every component class the game registers reaches Engine.Component.
+    engine::RegisterContentClasses(registry);
     game::RegisterClasses(registry);
     if (!app::Boot(world, options)) return 1;
     host.Run();
