@@ -69,8 +69,11 @@ std::shared_ptr<DataAsset> AssetCatalogue::LoadAssetNow(std::string_view name) {
     if (auto it = _impl->assets.find(key); it != _impl->assets.end()) return it->second;
     std::string file;
     const Json& document = Document(name, AssetExtension, file);
-    if (!_impl->loadingAssets.insert(key).second)
+    if (_impl->loadingAssets.contains(key))
         throw ContentError(file, "", "the asset refers to itself through the assets it refers to");
+    if (_impl->loadingAssets.size() >= MaxAssetNesting)
+        throw ContentError(file, "", "assets refer to assets deeper than " + std::to_string(MaxAssetNesting));
+    _impl->loadingAssets.insert(key);
     struct Done {
         std::unordered_set<std::string>& loading;
         const std::string& key;

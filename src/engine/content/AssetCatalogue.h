@@ -35,6 +35,9 @@ enum class SceneLoadMode {
 // JSON, an unknown class, field or reference) ends with a ContentError naming the file and the place in it.
 class AssetCatalogue : public engine::Object, public IAssetSource, private ITemplateSource {
 public:
+    // How deep data assets may refer to further assets while they load.
+    static constexpr std::size_t MaxAssetNesting = 32;
+
     AssetCatalogue(World& world, std::filesystem::path folder);
     ~AssetCatalogue() override;
 

@@ -112,5 +112,24 @@ TEST_F(Catalogue, LoadsADataAssetOnceAndSharesItUntilReleased) {
     EXPECT_THROW(catalogue->LoadAssetNowAs<Weapon>("Configs/Squad"), engine::ContentError);
 }
 
+TEST_F(Catalogue, RefusesAssetsThatReferToThemselvesOrNestWithoutEnd) {
+    Write("Loop/A.asset.json", R"({"$type": "SquadConfig", "_reserve": "Loop/B"})");
+    Write("Loop/B.asset.json", R"({"$type": "SquadConfig", "_reserve": "Loop/A"})");
+    for (int i = 0; i < 40; ++i)
+        Write("Chain/" + std::to_string(i) + ".asset.json",
+              R"({"$type": "SquadConfig", "_reserve": "Chain/)" + std::to_string(i + 1) + R"("})");
+    Write("Chain/40.asset.json", R"({"$type": "SquadConfig"})");
+    for (const auto& [name, problem] : {std::pair{"Loop/A", "refers to itself"}, {"Chain/0", "deeper than 32"}}) {
+        try {
+            catalogue->LoadAssetNow(name);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(catalogue->IsLoaded(name));
+    }
+    EXPECT_EQ(catalogue->LoadAssetNowAs<SquadConfig>("Chain/20")->_reserve->_reserve->CatalogueName(), "Chain/22");
+}
+
 }  // namespace
 }  // namespace content_tests

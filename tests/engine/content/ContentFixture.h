@@ -22,9 +22,11 @@ using engine::Fields;
 struct SquadConfig : engine::DataAsset {
     std::string _callsign;
     int _size = 0;
+    std::shared_ptr<SquadConfig> _reserve;
     static void Describe(Fields<SquadConfig>& f) {
         f.Field("_callsign", &SquadConfig::_callsign);
         f.Field("_size", &SquadConfig::_size);
+        f.Field("_reserve", &SquadConfig::_reserve);
     }
 };
 
