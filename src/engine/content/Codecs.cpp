@@ -29,7 +29,7 @@ std::int64_t ReadSigned(const Json& json, ReadContext& context, std::int64_t min
         const double d = json.get<double>();
         if (d != std::trunc(d)) context.FailExpected("a whole number", json);
         // 2^63 itself does not fit: compare before converting.
-        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) outOfRange();
+        if (d < -9223372036854775808.0 || d >= 9223372036854775808.0) outOfRange();
         const auto n = static_cast<std::int64_t>(d);
         if (n < min || n > max) outOfRange();
         return n;
@@ -50,7 +50,7 @@ std::uint64_t ReadUnsigned(const Json& json, ReadContext& context, std::uint64_t
     if (json.is_number_float()) {
         const double d = json.get<double>();
         if (d != std::trunc(d)) context.FailExpected("a whole number", json);
-        if (!(d >= 0 && d < 18446744073709551616.0)) outOfRange();
+        if (d < 0 || d >= 18446744073709551616.0) outOfRange();
         const auto n = static_cast<std::uint64_t>(d);
         if (n > max) outOfRange();
         return n;
@@ -206,6 +206,26 @@ void FieldCodec<Color>::ReadValue(const Json& json, Color& value, ReadContext& c
 void FieldCodec<Color>::WriteValue(Json& json, const Color& value, WriteContext&) const {
     const float channels[4] = {value.r, value.g, value.b, value.a};
     WriteFloats(json, channels, 4);
+}
+
+void FieldCodec<Bounds>::ReadValue(const Json& json, Bounds& value, ReadContext& context) const {
+    if (!json.is_object()) context.FailExpected("a box {\"center\": [x, y, z], \"size\": [x, y, z]}", json);
+    Bounds bounds;
+    for (const auto& [key, member] : json.items()) {
+        auto at = context.Enter(key);
+        if (key == "center")
+            CodecFor<Vector3>().Read(member, &bounds.center, context);
+        else if (key == "size")
+            CodecFor<Vector3>().Read(member, &bounds.size, context);
+        else
+            context.Fail("unknown key \"" + key + "\" of a box (expected center, size)");
+    }
+    value = bounds;
+}
+void FieldCodec<Bounds>::WriteValue(Json& json, const Bounds& value, WriteContext&) const {
+    json = Json::object();
+    WriteFloats(json["center"], &value.center.x, 3);
+    WriteFloats(json["size"], &value.size.x, 3);
 }
 
 }  // namespace engine

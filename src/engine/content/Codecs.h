@@ -8,6 +8,7 @@
 //   Vector2/3/4                [x, y, z]
 //   Quaternion                 Euler degrees [x, y, z]
 //   Color                      [r, g, b, a] (a may be left out) or "#rrggbb" / "#rrggbbaa"
+//   Bounds                     {"center": [x, y, z], "size": [x, y, z]}
 //   std::vector<V>             an array; in saved records with type names {"$type": "List[V]", "$values": [...]}
 //   std::map<std::string, V>, OrderedMap<V>
 //                              an object; in saved records with type names "$type": "Map[V]" comes first
@@ -140,6 +141,7 @@ public:
     }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): V is a template argument
 #define ENGINE_PLAIN_CODEC(V, NAME)                                                        \
     template <>                                                                            \
     class FieldCodec<V> final : public ValueCodec<V> {                                     \
@@ -157,7 +159,9 @@ ENGINE_PLAIN_CODEC(Vector3, "Vector3")
 ENGINE_PLAIN_CODEC(Vector4, "Vector4")
 ENGINE_PLAIN_CODEC(Quaternion, "Quaternion")
 ENGINE_PLAIN_CODEC(Color, "Color")
+ENGINE_PLAIN_CODEC(Bounds, "Bounds")
 #undef ENGINE_PLAIN_CODEC
+// NOLINTEND(bugprone-macro-parentheses)
 
 template <class V>
     requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)

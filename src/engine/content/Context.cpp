@@ -141,7 +141,7 @@ const TypeInfo& ReadContext::ClassFor(const std::type_info& type, std::string_vi
 const Json& ReadContext::ListItems(const Json& json, const std::string& typeName, std::optional<Scope>& values) {
     if (!TypeNames()) {
         if (!json.is_array()) FailExpected("a list", json);
-        return json;
+        return json;  // NOLINT(bugprone-return-const-ref-from-parameter): a part of what the caller reads
     }
     if (!json.is_object() || json.size() != 2 || JsonAccess::Key(json, 0) != "$type" ||
         JsonAccess::Key(json, 1) != "$values")

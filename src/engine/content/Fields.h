@@ -17,10 +17,11 @@
 //     engine::Register<ExplosionObject, AttributableComponent>(registry, "Implementations.Units.ExplosionObject");
 //
 // Field types with a codec (engine/content/Codecs.h): bool, integers, float, double, std::string, enums (by name
-// or number), Vector2/3/4, Quaternion (Euler degrees), Color, std::vector<V>, std::map<std::string, V>,
-// described value structs, std::shared_ptr<Base> of a registered polymorphic class ("$type" names the class),
-// Ref<C> of a scene object or component (a path in the same scene or template), Ref<C> or std::shared_ptr<C> of an
-// asset (a catalogue name), and AuthoredEvent. A class can give a codec of its own with FieldCodec<V>.
+// or number), Vector2/3/4, Quaternion (Euler degrees), Color, Bounds, std::vector<V>, std::map<std::string, V>,
+// OrderedMap<V>, std::optional<V>, described value structs, std::shared_ptr<Base> and std::unique_ptr<Base> of a
+// registered polymorphic class ("$type" names the class), Ref<C> of a scene object, component or interface (a path
+// in the same scene or template), Ref<C> or std::shared_ptr<C> of a data asset (a catalogue name), AssetReference
+// and AuthoredEvent. A class can give a codec of its own with FieldCodec<V>.
 
 #include <initializer_list>
 #include <string>

@@ -51,6 +51,7 @@ struct Everything : engine::Component {
     engine::Quaternion _turn{1, 0, 0, 0};
     engine::Color _hex;
     engine::Color _rgb;
+    engine::Bounds _box;
     std::vector<int> _list;
     std::map<std::string, float> _map;
     engine::OrderedMap<std::string> _ordered;
@@ -76,6 +77,7 @@ struct Everything : engine::Component {
         f.Field("_turn", &Everything::_turn);
         f.Field("_hex", &Everything::_hex);
         f.Field("_rgb", &Everything::_rgb);
+        f.Field("_box", &Everything::_box);
         f.Field("_list", &Everything::_list);
         f.Field("_map", &Everything::_map);
         f.Field("_ordered", &Everything::_ordered);
@@ -110,7 +112,7 @@ TEST_F(Values, ReadsEveryKindOfAuthoredValueAndWritesItBack) {
         {"name": "All", "scale": 2, "components": [{
             "$type": "Everything", "_flag": true, "_small": 255, "_precise": 0.125, "_text": "hi",
             "_stance": "Prone", "_stanceByNumber": 1, "_size": [1.5, 2], "_turn": [0, 90, 0],
-            "_hex": "#ff800080", "_rgb": [0, 1, 0], "_list": [3, 1, 2], "_map": {"b": 2, "a": 1.5},
+            "_hex": "#ff800080", "_rgb": [0, 1, 0], "_box": {"center": [0, 1, 0], "size": [4, 2, 4]}, "_list": [3, 1, 2], "_map": {"b": 2, "a": 1.5},
             "_ordered": {"z": "last", "y": "first"}, "_maybe": null, "_stats": {"_armour": 3},
             "_effect": {"$type": "Burn", "_seconds": 2.5}, "_waypoints": ["Gate/P1", "Gate/P2:Transform"],
             "_anything": "Gate", "_anyComponent": "All:Everything",
@@ -132,6 +134,7 @@ TEST_F(Values, ReadsEveryKindOfAuthoredValueAndWritesItBack) {
     EXPECT_NEAR(engine::Maths::ToEuler(e._turn).y, 90.0f, 1e-3f);
     EXPECT_EQ(e._hex, (engine::Color{1, 128 / 255.0f, 0, 128 / 255.0f}));
     EXPECT_EQ(e._rgb, (engine::Color{0, 1, 0, 1}));
+    EXPECT_TRUE(e._box.Contains({2, 2, -2}));
     EXPECT_EQ(e._list, (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(e._map.at("a"), 1.5f);
     EXPECT_EQ(e._ordered.begin()->first, "z");
@@ -164,6 +167,7 @@ TEST_F(Values, ReadsEveryKindOfAuthoredValueAndWritesItBack) {
     EXPECT_EQ(json["_waypoints"],
               nlohmann::ordered_json::parse(R"(["Gate/P1:Engine.Transform", "Gate/P2:Engine.Transform"])"));
     EXPECT_EQ(json["_effect"], nlohmann::ordered_json::parse(R"({"$type": "Tests.Burn", "_seconds": 2.5})"));
+    EXPECT_EQ(json["_box"], nlohmann::ordered_json::parse(R"({"center": [0, 1, 0], "size": [4, 2, 4]})"));
     EXPECT_EQ(json["_squad"], "Configs/Squad");
     EXPECT_EQ(json["_anything"], "Gate");
     EXPECT_EQ(json["_anyComponent"], "All:Tests.Everything");
