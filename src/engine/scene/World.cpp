@@ -227,7 +227,8 @@ void World::OnActivated(Component& c) {
 }
 
 void World::OnDeactivated(Component& c) {
-    Impl::Remove(_impl->deferredWake, &c);
+    // A component disabled while its wake is deferred still wakes when the batch ends (OnWake does not depend on
+    // the component's own flag); one whose object went inactive is skipped there.
     if (!c._isEnabledNow) return;
     c._isEnabledNow = false;
     Impl::Remove(_impl->frame, &c);
@@ -331,7 +332,7 @@ void World::FreeDestroyed() {
         std::erase(comps, nullptr);
     }
     std::erase(objects, nullptr);
-    for (auto* list : {&_impl->frame, &_impl->lateFrame, &_impl->firstFrame})
+    for (auto* list : {&_impl->frame, &_impl->lateFrame, &_impl->firstFrame, &_impl->deferredWake})
         for (auto& entry : *list)
             if (entry && entry->_destroyed) entry = nullptr;
     _impl->destroyedComponents.clear();

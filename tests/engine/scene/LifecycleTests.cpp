@@ -131,6 +131,19 @@ TEST(Lifecycle, DeferredWakeHoldsWakingUntilTheBatchEnds) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:wake", "a:enable"}));
 }
 
+TEST(Lifecycle, AComponentDisabledDuringADeferredWakeStillWakesButDoesNotEnable) {
+    TestWorld t;
+    std::vector<std::string> log;
+    t.world.BeginDeferredWake();
+    engine::SceneObject& o = t.Make();
+    auto& r = AddRecorder(o, log, "a");
+    r.SetEnabled(false);
+    t.world.EndDeferredWake();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:wake"}));
+    r.SetEnabled(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:wake", "a:enable"}));
+}
+
 TEST(Lifecycle, ObjectsKeptAcrossLoadsSurviveUnloading) {
     TestWorld t;
     engine::SceneObject& kept = t.Make("kept");
