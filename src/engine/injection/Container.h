@@ -1,0 +1,157 @@
+#pragma once
+
+// The container that builds the game's managers and services and hands them to scene objects.
+//
+// An installer registers one class on a ContainerBuilder, in one of four kinds: an entry point with named values
+// (RegisterEntryPoint<T>().WithParameter("uiConfig", config)), an entry point without, a plain singleton
+// (Register<T>()), or a ready instance behind its interface (RegisterInstance(service).As<IService>().AsSelf()).
+// Classes are default-constructed and receive what they need through injected methods listed in their Describe
+// (fields.Inject(&T::Construct, {"uiConfig"})): a parameter named by a registration's value takes that value, any
+// other is resolved by its class. Building makes the entry points in registration order and then runs their
+// initialise steps in the same order; everything else is made on first use. When the container ends, the entry
+// points' dispose steps run, last registered first. A LifetimeScope component owns the root container and injects
+// the scene objects it lists, and every scene loaded later through that scene's SceneScope components.
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/injection/EntryPoint.h"
+#include "engine/injection/Registration.h"
+#include "engine/injection/Resolver.h"
+
+namespace engine {
+
+class Component;
+class ContainerBuilder;
+
+// Registers one manager or service on the builder. An installer may also have injected methods.
+class IInstaller {
+public:
+    virtual ~IInstaller() = default;
+    virtual void Install(ContainerBuilder& builder) = 0;
+};
+
+// A built container: the resolver of what it holds. It owns what it made and runs the entry points' dispose steps
+// when it is destroyed.
+class Container final : public Resolver {
+public:
+    ~Container() override;
+
+    // Runs the dispose steps of the entry points, last registered first; only the first call does anything. An
+    // error thrown by one is logged as one line and the others still run.
+    void Dispose();
+
+protected:
+    Found Lookup(std::type_index wanted) override;
+
+private:
+    friend class ContainerBuilder;
+    Container(ClassRegistry& registry, std::vector<std::unique_ptr<detail::Registration>> registrations);
+    void Make(detail::Registration& registration);
+    void RunInitializeSteps();
+
+    struct Service {
+        detail::Registration* registration;
+        void* (*cast)(void*);
+    };
+    std::vector<std::unique_ptr<detail::Registration>> _registrations;
+    std::unordered_map<std::type_index, Service> _services;
+    std::vector<detail::Registration*> _making;  // the registrations being made, outermost first
+    std::vector<detail::Registration*> _made;    // in the order they were made
+    bool _disposed = false;
+};
+
+// Collects registrations, then builds one container.
+class ContainerBuilder {
+public:
+    explicit ContainerBuilder(ClassRegistry& registry);
+    ~ContainerBuilder();
+    ContainerBuilder(const ContainerBuilder&) = delete;
+    ContainerBuilder& operator=(const ContainerBuilder&) = delete;
+
+    ClassRegistry& Registry() const { return _registry; }
+
+    // A plain singleton: made on first use, without initialise or dispose steps.
+    template <class T>
+    RegistrationBuilder<T> Register() {
+        return RegistrationBuilder<T>(Add<T>(detail::Registration::Kind::Singleton));
+    }
+    // An entry point: made when the container is built; its Initialize (IInitializable) runs right after, its
+    // Dispose (IDisposable) when the container ends.
+    template <class T>
+    RegistrationBuilder<T> RegisterEntryPoint();
+    // A ready instance, shared with the container; it is not injected.
+    template <class T>
+    RegistrationBuilder<T> RegisterInstance(std::shared_ptr<T> instance);
+    // A ready object that the container does not own, such as a component; an engine object that is destroyed
+    // can no longer be resolved.
+    template <class T>
+    RegistrationBuilder<T> RegisterInstance(T& object);
+
+    // Builds the container: makes the entry points in registration order, calls `beforeInitialize` (a scope
+    // becomes the root there), then runs the entry points' initialise steps in registration order. Throws when a
+    // class is registered twice or an entry point cannot be made. A builder builds once.
+    std::unique_ptr<Container> Build(const std::function<void(Container&)>& beforeInitialize = {});
+
+private:
+    template <class T>
+    detail::Registration& Add(detail::Registration::Kind kind);
+    detail::Registration& AddRegistration(std::unique_ptr<detail::Registration> registration);
+
+    ClassRegistry& _registry;
+    std::vector<std::unique_ptr<detail::Registration>> _registrations;
+    bool _built = false;
+};
+
+template <class T>
+detail::Registration& ContainerBuilder::Add(detail::Registration::Kind kind) {
+    static_assert(std::is_class_v<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>,
+                  "the container makes classes with their default constructor");
+    static_assert(!std::is_base_of_v<Component, T>, "a component is made on a scene object, not by the container");
+    auto registration = std::make_unique<detail::Registration>();
+    registration->kind = kind;
+    registration->type = typeid(T);
+    registration->create = &detail::Create<T>;
+    return AddRegistration(std::move(registration));
+}
+
+template <class T>
+RegistrationBuilder<T> ContainerBuilder::RegisterEntryPoint() {
+    detail::Registration& registration = Add<T>(detail::Registration::Kind::EntryPoint);
+    if constexpr (std::is_base_of_v<IInitializable, T>)
+        registration.initialize = [](void* object) {
+            static_cast<IInitializable*>(static_cast<T*>(object))->Initialize();
+        };
+    if constexpr (std::is_base_of_v<IDisposable, T>)
+        registration.dispose = [](void* object) { static_cast<IDisposable*>(static_cast<T*>(object))->Dispose(); };
+    return RegistrationBuilder<T>(registration);
+}
+
+template <class T>
+RegistrationBuilder<T> ContainerBuilder::RegisterInstance(std::shared_ptr<T> instance) {
+    if (!instance) throw InjectionError("an empty instance is registered as " + std::string(typeid(T).name()));
+    auto registration = std::make_unique<detail::Registration>();
+    registration->kind = detail::Registration::Kind::Instance;
+    registration->type = typeid(T);
+    registration->pointer = const_cast<std::remove_cv_t<T>*>(instance.get());
+    registration->instance = std::const_pointer_cast<std::remove_cv_t<T>>(std::move(instance));
+    registration->made = true;
+    return RegistrationBuilder<T>(AddRegistration(std::move(registration)));
+}
+
+template <class T>
+RegistrationBuilder<T> ContainerBuilder::RegisterInstance(T& object) {
+    auto registration = std::make_unique<detail::Registration>();
+    registration->kind = detail::Registration::Kind::Instance;
+    registration->type = typeid(T);
+    registration->pointer = const_cast<std::remove_cv_t<T>*>(&object);
+    if constexpr (std::is_base_of_v<Object, T>) registration->life = object.Life();
+    registration->made = true;
+    return RegistrationBuilder<T>(AddRegistration(std::move(registration)));
+}
+
+}  // namespace engine
