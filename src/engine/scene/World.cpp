@@ -64,10 +64,15 @@ World::World(ClassRegistry& registry, std::uint64_t seed)
 World::~World() {
     currentWorld = this;
     _flows.CancelAll();
-    // Destroy what is left without calling into components that may depend on each other's order.
+    // Destroy what is left without calling into components that may depend on each other's order. Everything is
+    // marked gone first, so that references held by what is freed later (a container's dispose steps) test false.
     for (auto& o : _impl->objects) {
-        for (auto& c : o->_components) c->_destroyed = true;
+        for (auto& c : o->_components) {
+            c->_destroyed = true;
+            c->MarkDestroyed();
+        }
         o->_destroyed = true;
+        o->MarkDestroyed();
     }
     _impl->objects.clear();
     _impl->destroyedObjects.clear();
