@@ -149,7 +149,11 @@ RegistrationBuilder<T> ContainerBuilder::RegisterInstance(T& object) {
     registration->kind = detail::Registration::Kind::Instance;
     registration->type = typeid(T);
     registration->pointer = const_cast<std::remove_cv_t<T>*>(&object);
-    if constexpr (std::is_base_of_v<Object, T>) registration->life = object.Life();
+    if constexpr (std::is_base_of_v<Object, T>) {
+        registration->life = object.Life();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        if (auto* engineObject = dynamic_cast<const Object*>(&object)) registration->life = engineObject->Life();
+    }
     registration->made = true;
     return RegistrationBuilder<T>(AddRegistration(std::move(registration)));
 }

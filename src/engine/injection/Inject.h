@@ -1,7 +1,7 @@
 #pragma once
 
 // The container's side of injected methods, used by Fields<T>::Inject. A parameter is `X&`, `X*`, `Ref<X>` (X an
-// engine object), `std::shared_ptr<X>` or `Resolver&`; a parameter may also take a value of its own class when a
+// engine object or an interface of one), `std::shared_ptr<X>` or `Resolver&`; a parameter may also take a value of its own class when a
 // registration gives it one by name. Names are positional; a parameter without a name, or whose name the
 // registration gives no value for, is resolved by its class. Arguments are resolved left to right.
 #include <array>
@@ -75,9 +75,9 @@ struct Argument<X*> {
     X* Get() const { return pointer; }
 };
 
+// X is an engine object, or an interface that engine objects implement.
 template <class X>
 struct Argument<Ref<X>> {
-    static_assert(std::is_base_of_v<Object, X>, "Ref<X> parameters are for engine objects");
     using Plain = std::remove_cv_t<X>;
     Ref<X> ref;
     Argument(Resolver& r, const std::string& name, std::type_index requester)

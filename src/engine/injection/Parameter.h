@@ -31,9 +31,15 @@ template <class V>
 inline constexpr bool IsShared = false;
 template <class X>
 inline constexpr bool IsShared<std::shared_ptr<X>> = true;
-// True when V refers to an engine object: a Ref, shared_ptr or pointer to one.
 template <class V>
-inline constexpr bool RefersToObject = std::is_base_of_v<Object, std::remove_cv_t<typename PointeeOf<V>::type>>;
+inline constexpr bool IsRef = false;
+template <class X>
+inline constexpr bool IsRef<Ref<X>> = true;
+// True when V refers to an engine object: a Ref (to an engine object or to an interface of one), or a shared_ptr or
+// pointer to an engine object.
+template <class V>
+inline constexpr bool RefersToObject =
+    IsRef<V> || std::is_base_of_v<Object, std::remove_cv_t<typename PointeeOf<V>::type>>;
 }  // namespace detail
 
 // A value given by name to one registration (ContainerBuilder's WithParameter), handed to the parameter of the same
@@ -58,7 +64,10 @@ public:
             } else {
                 pointer = const_cast<X*>(value.Get());
             }
-            _object = Ref<Object>(pointer);
+            if constexpr (std::is_base_of_v<Object, X>)
+                _object = Ref<Object>(pointer);
+            else
+                _object = Ref<Object>(dynamic_cast<Object*>(pointer));
             _isObject = true;
         } else {
             _value = std::move(value);
