@@ -1,16 +1,7 @@
 #pragma once
 
-// The container that builds the game's managers and services and hands them to scene objects.
-//
-// An installer registers one class on a ContainerBuilder, in one of four kinds: an entry point with named values
-// (RegisterEntryPoint<T>().WithParameter("uiConfig", config)), an entry point without, a plain singleton
-// (Register<T>()), or a ready instance behind its interface (RegisterInstance(service).As<IService>().AsSelf()).
-// Classes are default-constructed and receive what they need through injected methods listed in their Describe
-// (fields.Inject(&T::Construct, {"uiConfig"})): a parameter named by a registration's value takes that value, any
-// other is resolved by its class. Building makes the entry points in registration order and then runs their
-// initialise steps in the same order; everything else is made on first use. When the container ends, the entry
-// points' dispose steps run, last registered first. A LifetimeScope component owns the root container and injects
-// the scene objects it lists, and every scene loaded later through that scene's SceneScope components.
+// The container that builds the game's managers and services and hands them to injected methods; docs/architecture.md
+// ("The container") describes the four kinds of registration, the build order and the scopes.
 #include <functional>
 #include <memory>
 #include <type_traits>

@@ -1,9 +1,9 @@
 #pragma once
 
 // The container's side of injected methods, used by Fields<T>::Inject. A parameter is `X&`, `X*`, `Ref<X>` (X an
-// engine object or an interface of one), `std::shared_ptr<X>` or `Resolver&`; a parameter may also take a value of its own class when a
-// registration gives it one by name. Names are positional; a parameter without a name, or whose name the
-// registration gives no value for, is resolved by its class. Arguments are resolved left to right.
+// engine object or an interface of one), `std::shared_ptr<X>` or `Resolver&`; a parameter may also take a value of its
+// own class when a registration gives it one by name. Names are positional; a parameter without a name, or whose name
+// the registration gives no value for, is resolved by its class. Arguments are resolved left to right.
 #include <array>
 #include <cstddef>
 #include <initializer_list>

@@ -55,8 +55,7 @@ void LifetimeScope::StopBeingRoot() {
 void LifetimeScope::InjectScene(Scene& scene, Resolver& resolver) {
     const std::vector<SceneObject*> roots = scene.Roots();
     for (SceneObject* root : roots)
-        for (SceneScope* sceneScope : root->GetComponentsInChildren<SceneScope>(true))
-            sceneScope->InjectWith(resolver);
+        for (SceneScope* sceneScope : root->GetComponentsInChildren<SceneScope>(true)) sceneScope->InjectWith(resolver);
 }
 
 void LifetimeScope::OnDestroy() {

@@ -47,7 +47,8 @@ private:
 Resolver::Found Resolver::ResolveFor(std::type_index wanted, const std::type_index* requester) {
     Found found = Lookup(wanted);
     if (found.pointer) return found;
-    if (requester) throw InjectionError(NameOf(*requester) + " asks for " + NameOf(wanted) + ", which is not registered");
+    if (requester)
+        throw InjectionError(NameOf(*requester) + " asks for " + NameOf(wanted) + ", which is not registered");
     throw InjectionError(NameOf(wanted) + " is not registered");
 }
 

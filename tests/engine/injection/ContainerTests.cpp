@@ -8,6 +8,7 @@
 #include "engine/base/Type.h"
 #include "engine/content/Fields.h"
 #include "engine/injection/Container.h"
+#include "engine/injection/Inject.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -189,8 +190,8 @@ TEST_F(Container, MakesEntryPointsWhenBuiltAndEverythingElseOnFirstUse) {
     auto container = b.Build();
 
     // Kinds 1 and 2: made when built, once, reachable by their own class.
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"GameManager made", "UiManager made",
-                                                        "GameManager initialise", "UiManager initialise"}));
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"GameManager made", "UiManager made", "GameManager initialise",
+                                                        "UiManager initialise"}));
     EXPECT_EQ(container->Resolve<UiManager>().config->layers, 3);
     EXPECT_EQ(container->Resolve<UiManager>().game, &container->Resolve<GameManager>());
     // Kind 3: made on first use, once, and its initialise step never runs.
@@ -227,8 +228,8 @@ TEST_F(Container, RunsInitialiseStepsInRegistrationOrderAndDisposeStepsInReverse
 
     journal->lines.clear();
     container.reset();
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"GameManager dispose", "BrokenManager dispose",
-                                                        "UiManager dispose"}));
+    EXPECT_EQ(journal->lines,
+              (std::vector<std::string>{"GameManager dispose", "BrokenManager dispose", "UiManager dispose"}));
     EXPECT_EQ(log.CountErrors("error in Dispose of BrokenManager: still busy"), 1);
 }
 

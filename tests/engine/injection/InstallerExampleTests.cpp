@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 #include "engine/injection/Container.h"
+#include "engine/injection/Inject.h"
 #include "engine/injection/LifetimeScope.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

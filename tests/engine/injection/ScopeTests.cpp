@@ -7,6 +7,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/injection/Container.h"
+#include "engine/injection/Inject.h"
 #include "engine/injection/LifetimeScope.h"
 #include "engine/injection/SceneScope.h"
 #include "support/LogCapture.h"
@@ -174,8 +175,7 @@ TEST_F(Scopes, BuildsOnceWhenAskedNotOnWakeThenInjectsItsListedObjects) {
     scope.Build();
     EXPECT_EQ(scope.configured, 1);
     EXPECT_TRUE(scope.IsRoot());
-    EXPECT_EQ(scope.journal->lines,
-              (std::vector<std::string>{"scope injected", "parent injected", "child injected"}));
+    EXPECT_EQ(scope.journal->lines, (std::vector<std::string>{"scope injected", "parent injected", "child injected"}));
 }
 
 TEST_F(Scopes, TheRootInjectsEveryLaterSceneBeforeItWakesAndStaysRootAcrossLoads) {
@@ -226,7 +226,9 @@ TEST_F(Scopes, ASceneLoadedByAnInitialiseStepIsInjected) {
             needy = &Add<Needy>(object);
         });
     };
-    scope.configure = [&](ContainerBuilder& builder) { builder.RegisterEntryPoint<Loader>().WithParameter("load", load); };
+    scope.configure = [&](ContainerBuilder& builder) {
+        builder.RegisterEntryPoint<Loader>().WithParameter("load", load);
+    };
     scope.Build();
     ASSERT_NE(needy, nullptr);
     EXPECT_TRUE(needy->wokeConstructed);
