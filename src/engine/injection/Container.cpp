@@ -54,8 +54,7 @@ Resolver::Found Container::Lookup(std::type_index wanted) {
     if (it == _services.end()) return {};
     detail::Registration& r = *it->second.registration;
     if (!r.made) Make(r);
-    if (r.life && !r.life->alive)
-        throw InjectionError(NameOf(wanted) + " is registered as an object that has been destroyed");
+    if (r.life && !r.life->alive) return {nullptr, nullptr, true};
     return {it->second.cast(r.pointer), r.instance};
 }
 

@@ -47,9 +47,9 @@ private:
 Resolver::Found Resolver::ResolveFor(std::type_index wanted, const std::type_index* requester) {
     Found found = Lookup(wanted);
     if (found.pointer) return found;
-    if (requester)
-        throw InjectionError(NameOf(*requester) + " asks for " + NameOf(wanted) + ", which is not registered");
-    throw InjectionError(NameOf(wanted) + " is not registered");
+    const char* what = found.destroyed ? "has been destroyed" : "is not registered";
+    if (requester) throw InjectionError(NameOf(*requester) + " asks for " + NameOf(wanted) + ", which " + what);
+    throw InjectionError(NameOf(wanted) + " " + what);
 }
 
 const ParameterValue* Resolver::FindParameter(std::string_view name) const {

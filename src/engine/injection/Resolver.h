@@ -35,7 +35,7 @@ public:
     T& Resolve() {
         return *static_cast<T*>(ResolveFor(typeid(T), nullptr).pointer);
     }
-    // The same, or null when nothing is registered under T.
+    // The same, or null when nothing is registered under T (or what is has been destroyed).
     template <class T>
     T* TryResolve() {
         return static_cast<T*>(Lookup(typeid(T)).pointer);
@@ -64,6 +64,7 @@ public:
     struct Found {
         void* pointer = nullptr;  // to an object of the class asked for
         std::shared_ptr<void> owner;
+        bool destroyed = false;  // registered as an engine object that has been destroyed since
     };
     // What is registered under `wanted`, for `requester` (null when user code asks); throws when nothing is.
     Found ResolveFor(std::type_index wanted, const std::type_index* requester);
@@ -76,7 +77,7 @@ protected:
     explicit Resolver(ClassRegistry& registry) : _registry(registry) {}
     virtual ~Resolver() = default;
 
-    // What is registered under `wanted`, made on first use; a null pointer when nothing is.
+    // What is registered under `wanted`, made on first use; a null pointer when nothing is or it is destroyed.
     virtual Found Lookup(std::type_index wanted) = 0;
     // Runs the injected methods of `type` on `object`, which points to an object of exactly that class, with the
     // named values of one registration (null for none).

@@ -302,6 +302,23 @@ TEST_F(Container, NamesTheClassThatAskedAndTheClassItAskedFor) {
         InjectionError);
 }
 
+TEST_F(Container, AComponentRegisteredByReferenceCannotBeResolvedOnceDestroyed) {
+    TestWorld t;
+    Listener& ear = t.Make("ear").AddComponent<Listener>();
+    ContainerBuilder b(registry);
+    b.RegisterInstance(ear);
+    auto container = b.Build();
+    EXPECT_EQ(&container->Resolve<Listener>(), &ear);
+    t.world.Destroy(ear);
+    EXPECT_EQ(container->TryResolve<Listener>(), nullptr);
+    try {
+        container->Resolve<Listener>();
+        FAIL() << "resolved a destroyed component";
+    } catch (const InjectionError& e) {
+        EXPECT_STREQ(e.what(), "Listener has been destroyed");
+    }
+}
+
 TEST_F(Container, RefusesACircleAndADoubleRegistration) {
     ContainerBuilder circle(registry);
     circle.Register<Left>();
