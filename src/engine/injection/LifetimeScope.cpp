@@ -53,7 +53,8 @@ void LifetimeScope::StopBeingRoot() {
 }
 
 void LifetimeScope::InjectScene(Scene& scene, Resolver& resolver) {
-    const std::vector<SceneObject*> roots = scene.Roots();
+    // A snapshot: injected methods may add roots to the scene.
+    const std::vector<SceneObject*> roots(scene.Roots().begin(), scene.Roots().end());
     for (SceneObject* root : roots)
         for (SceneScope* sceneScope : root->GetComponentsInChildren<SceneScope>(true)) sceneScope->InjectWith(resolver);
 }

@@ -36,8 +36,7 @@ std::vector<SceneObject*> Outermost(const std::vector<Ref<SceneObject>>& objects
 }
 
 void InjectEach(Resolver& resolver, const std::vector<SceneObject*>& objects, const std::string& where) {
-    const std::vector<SceneObject*> snapshot = objects;
-    for (SceneObject* object : snapshot) {
+    for (SceneObject* object : objects) {
         try {
             resolver.InjectSceneObject(*object);
         } catch (const std::exception& e) {

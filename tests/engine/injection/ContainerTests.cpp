@@ -33,11 +33,11 @@ class Manager : public engine::IInitializable, public engine::IDisposable {
 public:
     static void Describe(engine::Fields<Manager>& fields) { fields.Inject(&Manager::Attach); }
     void Initialize() override {
-        _journal->lines.push_back(Name() + " initialise");
+        _journal->lines.emplace_back(Name() + " initialise");
         if (Name() == "BrokenManager") throw std::runtime_error("no config");
     }
     void Dispose() override {
-        _journal->lines.push_back(Name() + " dispose");
+        _journal->lines.emplace_back(Name() + " dispose");
         if (Name() == "BrokenManager") throw std::runtime_error("still busy");
     }
     virtual std::string Name() const = 0;
@@ -45,7 +45,7 @@ public:
 private:
     void Attach(Journal& journal) {
         _journal = &journal;
-        _journal->lines.push_back(Name() + " made");
+        _journal->lines.emplace_back(Name() + " made");
     }
     Journal* _journal = nullptr;
 };
@@ -144,19 +144,19 @@ struct Base {
     static void Describe(engine::Fields<Base>& fields) { fields.Inject(&Base::ConstructBase); }
     virtual ~Base() = default;
     void ConstructBase(Journal& journal) {
-        journal.lines.push_back("base");
+        journal.lines.emplace_back("base");
         seen = &journal;
     }
     Journal* seen = nullptr;
 };
 struct Derived : Base {
     static void Describe(engine::Fields<Derived>& fields) { fields.Inject(&Derived::ConstructDerived); }
-    void ConstructDerived(Journal& journal) { journal.lines.push_back("derived"); }
+    void ConstructDerived(Journal& journal) { journal.lines.emplace_back("derived"); }
 };
 struct Unlisted : Base {};
 
 class Container : public ::testing::Test {
-protected:
+public:
     Container() {
         engine::Register<Manager>(registry, "Tests.Manager");
         engine::Register<GameManager, Manager>(registry, "Tests.GameManager");

@@ -31,7 +31,7 @@ public:
     static void Describe(engine::Fields<Needy>& fields) { fields.Inject(&Needy::Construct); }
     void Construct(Journal& journal) {
         _journal = &journal;
-        journal.lines.push_back(Object().Name() + " injected");
+        journal.lines.emplace_back(Object().Name() + " injected");
     }
     bool IsConstructed() const { return _journal != nullptr; }
     bool wokeConstructed = false;
@@ -69,7 +69,7 @@ protected:
     }
 
 private:
-    void Construct(engine::Resolver&) { journal->lines.push_back("scope injected"); }
+    void Construct(engine::Resolver&) { journal->lines.emplace_back("scope injected"); }
 };
 
 // Disposed when its container ends; notes whether the object it watches is still there.
@@ -80,7 +80,7 @@ public:
         _journal = &journal;
         _watched = watched;
     }
-    void Dispose() override { _journal->lines.push_back(_watched ? "watched alive" : "watched gone"); }
+    void Dispose() override { _journal->lines.emplace_back(_watched ? "watched alive" : "watched gone"); }
 
 private:
     Journal* _journal = nullptr;
@@ -99,7 +99,7 @@ private:
 };
 
 class Scopes : public ::testing::Test {
-protected:
+public:
     Scopes() {
         engine::Register<engine::Component>(t.registry, "Engine.Component");
         engine::RegisterInjectionClasses(t.registry);
@@ -114,7 +114,7 @@ protected:
     TestScope& MakeScope(std::string name = "scope") {
         SceneObject& object = t.Make(std::move(name));
         auto& scope = static_cast<TestScope&>(object.AddComponent(t.registry.Get<TestScope>()));
-        scope.AutoInjectObjects().push_back(object);
+        scope.AutoInjectObjects().emplace_back(object);
         return scope;
     }
 
@@ -166,8 +166,8 @@ TEST_F(Scopes, BuildsOnceWhenAskedNotOnWakeThenInjectsItsListedObjects) {
     Add<Needy>(parent);
     Add<Needy>(child);
     // The child is listed with its parent and so is injected once.
-    scope.AutoInjectObjects().push_back(child);
-    scope.AutoInjectObjects().push_back(parent);
+    scope.AutoInjectObjects().emplace_back(child);
+    scope.AutoInjectObjects().emplace_back(parent);
     t.Step(2);
     EXPECT_FALSE(scope.IsBuilt());
 
@@ -201,7 +201,7 @@ TEST_F(Scopes, TheRootInjectsEveryLaterSceneBeforeItWakesAndStaysRootAcrossLoads
         listed = &Add<Needy>(spot);
         hidden = &Add<Needy>(enemy);
         unlisted = &Add<Needy>(MakeIn(level, "stray"));
-        sceneScope.Objects().push_back(spot);
+        sceneScope.Objects().emplace_back(spot);
     });
     EXPECT_TRUE(listed->woke);
     EXPECT_TRUE(listed->wokeConstructed);
@@ -222,7 +222,7 @@ TEST_F(Scopes, ASceneLoadedByAnInitialiseStepIsInjected) {
     std::function<void()> load = [&] {
         LoadScene("always", [&](engine::Scene& always) {
             SceneObject& object = MakeIn(always, "object");
-            Add<engine::SceneScope>(object).Objects().push_back(object);
+            Add<engine::SceneScope>(object).Objects().emplace_back(object);
             needy = &Add<Needy>(object);
         });
     };
