@@ -31,16 +31,7 @@
 #include "engine/base/FieldCodec.h"
 #include "engine/base/Type.h"
 #include "engine/content/Codecs.h"
-
-// The container's side of injected methods. Until the container is part of the engine, only its declaration is here.
-#if __has_include("engine/injection/Resolver.h")
 #include "engine/injection/Inject.h"
-#else
-namespace engine {
-template <class T, class... A>
-InjectInfo MakeInjectInfo(void (T::*method)(A...), std::initializer_list<const char*> names);
-}  // namespace engine
-#endif
 
 namespace engine {
 

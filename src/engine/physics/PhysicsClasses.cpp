@@ -1,11 +1,6 @@
 #include "engine/physics/PhysicsClasses.h"
 
-// The field lists need the content codecs and the container's resolver; until both are part of the engine the
-// classes are registered without them (each class's Describe is ready for the day they are).
-#if __has_include("engine/content/Codecs.h") && __has_include("engine/injection/Resolver.h")
 #include "engine/content/Fields.h"
-#define IRONSTRIDE_PHYSICS_FIELDS 1
-#endif
 
 #include "engine/base/Type.h"
 #include "engine/physics/Colliders.h"
@@ -17,11 +12,7 @@ namespace engine {
 namespace {
 template <class T, class Base>
 void Add(ClassRegistry& registry, const char* name) {
-#ifdef IRONSTRIDE_PHYSICS_FIELDS
     Register<T, Base>(registry, name);
-#else
-    registry.Add<T, Base>(name);
-#endif
 }
 }  // namespace
 

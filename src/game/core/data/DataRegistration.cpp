@@ -1,21 +1,13 @@
 #include "game/Registration.h"
 
-// The field list needs the content codecs and the container's resolver; until both are part of the engine the
-// classes are not registered.
-#if __has_include("engine/content/Codecs.h") && __has_include("engine/injection/Resolver.h")
 #include "engine/content/Fields.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/DataProvider.h"
 #include "game/core/data/DatabaseManager.h"
-#define IRONSTRIDE_HAS_FIELDS 1
-#else
-#include "engine/base/Type.h"
-#endif
 
 namespace game {
 
 void RegisterDataClasses(engine::ClassRegistry& registry) {
-#ifdef IRONSTRIDE_HAS_FIELDS
     engine::Register<DataManager>(registry, "Implementations.Data.DataManager");
     engine::Register<DatabaseManager>(registry, "Implementations.Data.DatabaseManager");
 
@@ -30,9 +22,6 @@ void RegisterDataClasses(engine::ClassRegistry& registry) {
     engine::Register<TransformProvider, DataProvider<engine::Transform>>(registry,
                                                                          "Implementations.Data.TransformProvider");
     engine::Register<CameraProvider, DataProvider<engine::Camera>>(registry, "Implementations.Data.CameraProvider");
-#else
-    (void)registry;
-#endif
 }
 
 }  // namespace game
