@@ -454,4 +454,12 @@ void World::RaiseQuit() {
     }
 }
 
+void World::RaiseParticleSystemStopped(SceneObject& object) {
+    if (object._destroyed) return;
+    for (std::size_t j = 0; j < object._components.size(); ++j) {
+        Component& c = *object._components[j];
+        if (c._isEnabledNow) Guarded(c, "OnParticleSystemStopped", [&] { c.OnParticleSystemStopped(); });
+    }
+}
+
 }  // namespace engine

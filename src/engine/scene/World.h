@@ -109,6 +109,8 @@ public:
     // Application notifications, forwarded to every enabled component.
     void RaisePause(bool paused);
     void RaiseQuit();
+    // Calls OnParticleSystemStopped of every enabled component of the object (its particle system has stopped).
+    void RaiseParticleSystemStopped(SceneObject& object);
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 

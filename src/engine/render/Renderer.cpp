@@ -1,0 +1,67 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    _materials = std::move(materials);
+    _owned.assign(_materials.size(), false);
+    MarkContentChanged();
+}
+
+std::shared_ptr<Material> Renderer::SharedMaterial() const { return _materials.empty() ? nullptr : _materials[0]; }
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (_materials.empty()) {
+        _materials.push_back(std::move(material));
+        _owned.push_back(false);
+    } else {
+        _materials[0] = std::move(material);
+        _owned[0] = false;
+    }
+    MarkContentChanged();
+}
+
+void Renderer::EnsureOwnMaterials() {
+    bool changed = false;
+    for (std::size_t i = 0; i < _materials.size(); ++i) {
+        if (_owned[i] || !_materials[i]) continue;
+        _materials[i] = _materials[i]->Clone();
+        _owned[i] = true;
+        changed = true;
+    }
+    if (changed) MarkContentChanged();
+}
+
+Material* Renderer::GetMaterial() {
+    EnsureOwnMaterials();
+    return _materials.empty() ? nullptr : _materials[0].get();
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::Materials() {
+    EnsureOwnMaterials();
+    return _materials;
+}
+
+bool Renderer::IsVisible() const { return _graphics && _visibleFrame >= 0 && _visibleFrame == _graphics->DrawnFrame(); }
+
+void Renderer::MarkContentChanged() {
+    ++_contentVersion;
+    if (_graphics) _graphics->OnRendererChanged(*this);
+}
+
+void Renderer::OnEnable() {
+    if (Graphics* g = GetWorld().FindService<Graphics>()) g->Add(*this);
+}
+
+void Renderer::OnDisable() {
+    if (_graphics) _graphics->Remove(*this);
+}
+
+void Renderer::OnDestroy() {
+    if (_graphics) _graphics->Remove(*this);
+}
+
+}  // namespace engine
