@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
@@ -20,13 +22,24 @@ int Host::TargetFrameRate() const {
 
 bool Host::ShouldQuit() { return _signals.Received() || _world.QuitRequested(); }
 
+void Host::Attach(IHostDevice& device) {
+    if (std::find(_devices.begin(), _devices.end(), &device) == _devices.end()) _devices.push_back(&device);
+}
+
+void Host::Detach(IHostDevice& device) { std::erase(_devices, &device); }
+
 std::int64_t Host::Run() {
-    Log::Info("Running without a window ({}x{}) at {} frames per second", _options.width, _options.height,
-              TargetFrameRate());
+    if (_devices.empty())
+        Log::Info("Running without a window ({}x{}) at {} frames per second", _options.width, _options.height,
+                  TargetFrameRate());
+    else
+        Log::Info("Running at {} frames per second", TargetFrameRate());
     std::int64_t frames = 0;
     _pacer.Start(_clock.Now());
     while (!ShouldQuit()) {
+        for (IHostDevice* device : _devices) device->BeforeFrame();
         _world.Frame(_pacer.BeginFrame(_clock.Now()));
+        for (IHostDevice* device : _devices) device->AfterFrame();
         ++frames;
         _clock.SleepFor(_pacer.SleepTime(_clock.Now(), TargetFrameRate()));
     }

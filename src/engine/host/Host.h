@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/host/Clock.h"
 #include "engine/host/FramePacer.h"
@@ -18,7 +19,16 @@ struct HostOptions {
     int defaultFrameRate = 60;
 };
 
-// Runs a world's frame loop with no window: real frame times, clamped to FramePacer::MaxFrameSeconds, and sleeps
+// Something the loop serves around each frame: a window reads its device events before the frame and shows the
+// drawn picture after it.
+class IHostDevice {
+public:
+    virtual ~IHostDevice() = default;
+    virtual void BeforeFrame() = 0;
+    virtual void AfterFrame() = 0;
+};
+
+// Runs a world's frame loop with no window (attach one as a device): real frame times, clamped to FramePacer::MaxFrameSeconds, and sleeps
 // between frames to the target frame rate. Quits when the world asks to or the process gets SIGINT or SIGTERM,
 // telling the world's components (World::RaiseQuit) before the loop stops.
 //
@@ -36,6 +46,10 @@ public:
     // The rate the loop is paced to: the world's target frame rate when set, else the default.
     int TargetFrameRate() const;
 
+    // Served in the order attached; the device must outlive the host or be detached.
+    void Attach(IHostDevice& device);
+    void Detach(IHostDevice& device);
+
     // Runs frames until a quit; returns the number of frames run.
     std::int64_t Run();
 
@@ -48,6 +62,7 @@ private:
     IClock& _clock;
     FramePacer _pacer;
     QuitSignals _signals;
+    std::vector<IHostDevice*> _devices;
 };
 
 }  // namespace engine
