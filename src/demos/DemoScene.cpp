@@ -23,17 +23,16 @@ void Orbiter::OnWake() { _center = GetTransform().LocalPosition(); }
 
 void Orbiter::OnFrame() {
     _angle += glm::radians(degreesPerSecond) * GetWorld().GetTime().deltaTime;
-    GetTransform().SetLocalPosition(_center + Vector3(std::cos(_angle) * radius, height + 0.6f * std::sin(_angle * 2),
-                                                      std::sin(_angle) * radius));
+    GetTransform().SetLocalPosition(
+        _center + Vector3(std::cos(_angle) * radius, height + 0.6f * std::sin(_angle * 2), std::sin(_angle) * radius));
 }
 
 namespace {
 
-Color Rgb(int hex) {
-    return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, 1};
-}
+Color Rgb(int hex) { return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, 1}; }
 
-std::shared_ptr<Material> MakeMaterial(const char* name, BlendMode blend = BlendMode::Opaque, Color color = {1, 1, 1, 1}) {
+std::shared_ptr<Material> MakeMaterial(const char* name, BlendMode blend = BlendMode::Opaque,
+                                       Color color = {1, 1, 1, 1}) {
     auto m = std::make_shared<Material>();
     m->SetName(name);
     m->SetBlend(blend);
@@ -82,7 +81,8 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
 
     // Scenery: trees and rocks.
     Model tree;
-    tree.primitives.push_back(Part(PrimitiveShape::Cylinder, {0, 0.7f, 0}, {0.35f, 1.4f, 0.35f}, Rgb(0x8a5a3b), {}, {}, 6));
+    tree.primitives.push_back(
+        Part(PrimitiveShape::Cylinder, {0, 0.7f, 0}, {0.35f, 1.4f, 0.35f}, Rgb(0x8a5a3b), {}, {}, 6));
     tree.primitives.push_back(Part(PrimitiveShape::Cone, {0, 2.2f, 0}, {2.0f, 2.2f, 2.0f}, Rgb(0x2f9e4f), {}, {}, 7));
     tree.primitives.push_back(Part(PrimitiveShape::Cone, {0, 3.3f, 0}, {1.4f, 1.7f, 1.4f}, Rgb(0x3cb85c), {}, {}, 7));
     const auto treeMesh = BuildMesh(tree);
@@ -104,7 +104,8 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
     Model house;
     house.primitives.push_back(Part(PrimitiveShape::Box, {0, 1.25f, 0}, {4, 2.5f, 3}, Rgb(0xf1e3c8)));
     // A gable: two wedges whose high edges meet over the middle.
-    house.primitives.push_back(Part(PrimitiveShape::Wedge, {0, 3.1f, -0.8f}, {4.4f, 1.2f, 1.6f}, Rgb(0xc8553d), {}, {0, 180, 0}));
+    house.primitives.push_back(
+        Part(PrimitiveShape::Wedge, {0, 3.1f, -0.8f}, {4.4f, 1.2f, 1.6f}, Rgb(0xc8553d), {}, {0, 180, 0}));
     house.primitives.push_back(Part(PrimitiveShape::Wedge, {0, 3.1f, 0.8f}, {4.4f, 1.2f, 1.6f}, Rgb(0xb5452f)));
     house.primitives.push_back(Part(PrimitiveShape::Box, {0, 0.9f, -1.51f}, {0.9f, 1.8f, 0.05f}, Rgb(0x6b4226)));
     house.primitives.push_back(Part(PrimitiveShape::Box, {1.2f, 1.5f, -1.51f}, {0.7f, 0.7f, 0.05f}, Rgb(0x7fc8f8)));
@@ -118,9 +119,12 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
     figure.primitives.push_back(Part(PrimitiveShape::Box, {-0.3f, 0.5f, 0}, {0.35f, 1.0f, 0.4f}, Rgb(0x3d5a80)));
     figure.primitives.push_back(Part(PrimitiveShape::Box, {0.3f, 0.5f, 0}, {0.35f, 1.0f, 0.4f}, Rgb(0x3d5a80)));
     figure.primitives.push_back(Part(PrimitiveShape::Box, {0, 1.5f, 0}, {1.1f, 1.0f, 0.6f}, Rgb(0xee6c4d), "Body"));
-    figure.primitives.push_back(Part(PrimitiveShape::Cylinder, {0.75f, 1.5f, 0.2f}, {0.3f, 0.9f, 0.3f}, Rgb(0x293241), "Body", {90, 0, 0}, 8));
-    figure.primitives.push_back(Part(PrimitiveShape::Sphere, {0, 2.35f, 0}, {0.75f, 0.75f, 0.75f}, Rgb(0xf2cc8f), "Head", {}, 10));
-    figure.primitives.push_back(Part(PrimitiveShape::Box, {0, 2.4f, 0.33f}, {0.5f, 0.12f, 0.1f}, Rgb(0x222222), "Head"));
+    figure.primitives.push_back(
+        Part(PrimitiveShape::Cylinder, {0.75f, 1.5f, 0.2f}, {0.3f, 0.9f, 0.3f}, Rgb(0x293241), "Body", {90, 0, 0}, 8));
+    figure.primitives.push_back(
+        Part(PrimitiveShape::Sphere, {0, 2.35f, 0}, {0.75f, 0.75f, 0.75f}, Rgb(0xf2cc8f), "Head", {}, 10));
+    figure.primitives.push_back(
+        Part(PrimitiveShape::Box, {0, 2.4f, 0.33f}, {0.5f, 0.12f, 0.1f}, Rgb(0x222222), "Head"));
     SceneObject& figureRoot = world.CreateObject("Figure", nullptr, scene);
     figureRoot.GetTransform().SetPosition({0, 0, 4});
     figureRoot.AddComponent<Spinner>().degreesPerSecond = 40;
@@ -136,20 +140,25 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
 
     // A glowing crystal on a stone, turning.
     Model crystal;
-    crystal.primitives.push_back(Part(PrimitiveShape::Cone, {0, 0.6f, 0}, {0.8f, 1.2f, 0.8f}, Rgb(0x9b5de5), {}, {}, 5));
-    crystal.primitives.push_back(Part(PrimitiveShape::Cone, {0, -0.4f, 0}, {0.8f, 0.8f, 0.8f}, Rgb(0x9b5de5), {}, {180, 0, 0}, 5));
+    crystal.primitives.push_back(
+        Part(PrimitiveShape::Cone, {0, 0.6f, 0}, {0.8f, 1.2f, 0.8f}, Rgb(0x9b5de5), {}, {}, 5));
+    crystal.primitives.push_back(
+        Part(PrimitiveShape::Cone, {0, -0.4f, 0}, {0.8f, 0.8f, 0.8f}, Rgb(0x9b5de5), {}, {180, 0, 0}, 5));
     auto glow = MakeMaterial("glow");
     glow->SetEmission({0.35f, 0.1f, 0.55f, 1});
     Model plinth;
-    plinth.primitives.push_back(Part(PrimitiveShape::Cylinder, {0, 0.3f, 0}, {1.4f, 0.6f, 1.4f}, Rgb(0xb0b7bf), {}, {}, 8));
+    plinth.primitives.push_back(
+        Part(PrimitiveShape::Cylinder, {0, 0.3f, 0}, {1.4f, 0.6f, 1.4f}, Rgb(0xb0b7bf), {}, {}, 8));
     Place(world, scene, "Plinth", BuildMesh(plinth), surface, {-3.5f, 0, 3});
     SceneObject& gem = Place(world, scene, "Crystal", BuildMesh(crystal), glow, {-3.5f, 1.9f, 3}, {0, 0, 0}, false);
     gem.AddComponent<Spinner>().degreesPerSecond = 90;
 
     // A campfire: logs, additive sparks and flames, soft smoke.
     Model logs;
-    logs.primitives.push_back(Part(PrimitiveShape::Cylinder, {0, 0.12f, 0}, {0.25f, 1.3f, 0.25f}, Rgb(0x6b4226), {}, {90, 30, 0}, 6));
-    logs.primitives.push_back(Part(PrimitiveShape::Cylinder, {0, 0.12f, 0}, {0.25f, 1.3f, 0.25f}, Rgb(0x7a4b2a), {}, {90, -40, 0}, 6));
+    logs.primitives.push_back(
+        Part(PrimitiveShape::Cylinder, {0, 0.12f, 0}, {0.25f, 1.3f, 0.25f}, Rgb(0x6b4226), {}, {90, 30, 0}, 6));
+    logs.primitives.push_back(
+        Part(PrimitiveShape::Cylinder, {0, 0.12f, 0}, {0.25f, 1.3f, 0.25f}, Rgb(0x7a4b2a), {}, {90, -40, 0}, 6));
     Place(world, scene, "Logs", BuildMesh(logs), surface, {3.2f, 0, 2.5f});
     SceneObject& fire = world.CreateObject("Fire", nullptr, scene);
     fire.GetTransform().SetPosition({3.2f, 0.2f, 2.5f});
@@ -204,7 +213,8 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
 
     // A glowing orb flying round the figure with a trail.
     Model orbModel;
-    orbModel.primitives.push_back(Part(PrimitiveShape::Sphere, {0, 0, 0}, {0.3f, 0.3f, 0.3f}, Rgb(0x7cf7ff), {}, {}, 8));
+    orbModel.primitives.push_back(
+        Part(PrimitiveShape::Sphere, {0, 0, 0}, {0.3f, 0.3f, 0.3f}, Rgb(0x7cf7ff), {}, {}, 8));
     auto orbMaterial = MakeMaterial("orb");
     orbMaterial->SetEmission({0.3f, 0.9f, 1.0f, 1});
     SceneObject& orb = Place(world, scene, "Orb", BuildMesh(orbModel), orbMaterial, {0, 2.2f, 4}, {0, 0, 0}, false);

@@ -24,18 +24,24 @@ class FrameSaver : public engine::IHostDevice {
 public:
     FrameSaver(engine::World& world, engine::Graphics& graphics, std::filesystem::path folder, std::set<int> frames,
                int lastFrame)
-        : _world(world), _graphics(graphics), _folder(std::move(folder)), _frames(std::move(frames)), _last(lastFrame) {}
+        : _world(world),
+          _graphics(graphics),
+          _folder(std::move(folder)),
+          _frames(std::move(frames)),
+          _last(lastFrame) {}
     void BeforeFrame() override { _started = std::chrono::steady_clock::now(); }
     void AfterFrame() override {
         ++_frame;
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _started).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _started).count();
         if (_frames.contains(_frame)) {
             const auto path = _folder / ("frame-" + std::to_string(_frame) + ".png");
             std::string error;
             if (engine::SavePng(_graphics.ReadFrame(), path, &error)) {
                 const auto& s = _graphics.Stats();
-                engine::Log::Info("saved {} ({:.1f} ms; {} triangles, {} shadow triangles, {} draws, {} static batches)",
-                                  path.string(), ms, s.triangles, s.shadowTriangles, s.drawCalls, s.staticBatches);
+                engine::Log::Info(
+                    "saved {} ({:.1f} ms; {} triangles, {} shadow triangles, {} draws, {} static batches)",
+                    path.string(), ms, s.triangles, s.shadowTriangles, s.drawCalls, s.staticBatches);
             } else {
                 engine::Log::Error("cannot save a frame: {}", error);
             }
@@ -83,8 +89,8 @@ int main(int argc, char** argv) {
     engine::World world(registry);
     engine::Host host(world, engine::HostOptions{.width = width, .height = height});
     try {
-        engine::Window window(world, engine::WindowOptions{.title = "Ironstride renderer", .width = width,
-                                                           .height = height});
+        engine::Window window(world,
+                              engine::WindowOptions{.title = "Ironstride renderer", .width = width, .height = height});
         engine::Graphics graphics(world);
         graphics.StartDrawing();
         demos::BuildDemoScene(world, nullptr, scenery);

@@ -28,9 +28,9 @@ public:
     virtual void AfterFrame() = 0;
 };
 
-// Runs a world's frame loop with no window (attach one as a device): real frame times, clamped to FramePacer::MaxFrameSeconds, and sleeps
-// between frames to the target frame rate. Quits when the world asks to or the process gets SIGINT or SIGTERM,
-// telling the world's components (World::RaiseQuit) before the loop stops.
+// Runs a world's frame loop with no window (attach one as a device): real frame times, clamped to
+// FramePacer::MaxFrameSeconds, and sleeps between frames to the target frame rate. Quits when the world asks to or the
+// process gets SIGINT or SIGTERM, telling the world's components (World::RaiseQuit) before the loop stops.
 //
 // Make the host before anything starts a thread (see QuitSignals).
 class Host {

@@ -54,8 +54,9 @@ Window::Window(World& world, WindowOptions options) : _world(world) {
     }
     int major = 0;
     if (!_context || !version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
-        const std::string reason = !_context ? SDL_GetError() : version ? std::string("the driver gives ") + version
-                                                                        : "the driver reports no version";
+        const std::string reason = !_context ? SDL_GetError()
+                                   : version ? std::string("the driver gives ") + version
+                                             : "the driver reports no version";
         if (_context) SDL_GL_DeleteContext(_context);
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -118,9 +119,18 @@ void Window::PollEvents() {
         d.seconds = static_cast<double>(e.common.timestamp) / 1000.0;
         bool device = true;
         switch (e.type) {
-            case SDL_QUIT: _world.RequestQuit(); device = false; break;
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); device = false; break;
-            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); device = false; break;
+            case SDL_QUIT:
+                _world.RequestQuit();
+                device = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                device = false;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                device = false;
+                break;
             case SDL_WINDOWEVENT:
                 device = false;
                 switch (e.window.event) {
@@ -138,7 +148,7 @@ void Window::PollEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
-                d.type = e.type == SDL_FINGERDOWN   ? DeviceEventType::FingerDown
+                d.type = e.type == SDL_FINGERDOWN ? DeviceEventType::FingerDown
                          : e.type == SDL_FINGERUP ? DeviceEventType::FingerUp
                                                   : DeviceEventType::FingerMove;
                 d.finger = static_cast<std::int64_t>(e.tfinger.fingerId);

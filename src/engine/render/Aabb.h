@@ -44,7 +44,8 @@ struct Aabb {
         if (IsEmpty()) return {};
         const Vector3 center = Vector3(m * Vector4(Center(), 1));
         const Vector3 e = Extents();
-        const Vector3 extents = glm::abs(Vector3(m[0])) * e.x + glm::abs(Vector3(m[1])) * e.y + glm::abs(Vector3(m[2])) * e.z;
+        const Vector3 extents =
+            glm::abs(Vector3(m[0])) * e.x + glm::abs(Vector3(m[1])) * e.y + glm::abs(Vector3(m[2])) * e.z;
         return FromCenterExtents(center, extents);
     }
 };

@@ -146,11 +146,12 @@ std::shared_ptr<Mesh> BuildMesh(const Model& model) {
         std::uint32_t bone = 0;
         if (!p.bone.empty()) {
             auto it = boneIndex.find(p.bone);
-            if (it == boneIndex.end()) throw ModelError("a primitive names bone '" + p.bone + "', which the model lacks");
+            if (it == boneIndex.end())
+                throw ModelError("a primitive names bone '" + p.bone + "', which the model lacks");
             bone = it->second;
         }
-        const Matrix4 transform = glm::translate(Matrix4(1), p.position) * glm::mat4_cast(Maths::FromEuler(p.rotation)) *
-                                  glm::scale(Matrix4(1), p.size);
+        const Matrix4 transform = glm::translate(Matrix4(1), p.position) *
+                                  glm::mat4_cast(Maths::FromEuler(p.rotation)) * glm::scale(Matrix4(1), p.size);
         FaceWriter writer(vertices, indices, transform, p.color, bone);
         const int n = std::max(3, p.segments);
         switch (p.shape) {

@@ -109,7 +109,8 @@ void ParticleSystem::Simulate(float deltaSeconds) {
             Emit(count);
             _cycleTime += step;
             remaining -= step;
-            while (_nextBurst < s.bursts.size() && s.bursts[_nextBurst].time <= _cycleTime) Emit(s.bursts[_nextBurst++].count);
+            while (_nextBurst < s.bursts.size() && s.bursts[_nextBurst].time <= _cycleTime)
+                Emit(s.bursts[_nextBurst++].count);
             if (_cycleTime >= duration) {
                 if (s.looping) {
                     _cycleTime = 0;

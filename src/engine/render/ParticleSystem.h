@@ -32,8 +32,8 @@ struct ParticleSettings {
     float rate = 10;    // particles per second
     std::vector<ParticleBurst> bursts;
     ParticleEmitShape shape = ParticleEmitShape::Cone;
-    float radius = 0;  // of the emitting sphere or the cone's base
-    float angle = 25;  // cone half angle in degrees, opening along the object's forward (z)
+    float radius = 0;        // of the emitting sphere or the cone's base
+    float angle = 25;        // cone half angle in degrees, opening along the object's forward (z)
     bool worldSpace = true;  // particles stay where they were emitted when the object moves
     int maxParticles = 500;
 };

@@ -39,9 +39,9 @@ bool SavePng(const Image& image, const std::filesystem::path& path, std::string*
         if (error) *error = "the image is empty";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
         if (error) *error = SDL_GetError();
         return false;

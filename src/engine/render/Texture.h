@@ -48,7 +48,7 @@ private:
 // A rectangle of a texture with a pivot, drawn by a SpriteRenderer or the overlay.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    Vector4 rect{0, 0, 0, 0};  // pixels x, y (from the top left), width, height; zero size: the whole texture
+    Vector4 rect{0, 0, 0, 0};   // pixels x, y (from the top left), width, height; zero size: the whole texture
     Vector2 pivot{0.5f, 0.5f};  // 0 to 1 across the rectangle, from the bottom left
     float pixelsPerUnit = 100;
 

@@ -33,8 +33,8 @@ void TrailRenderer::WriteGeometry(const EffectView& view, EffectGeometry& out) c
     if (line.size() < 2) return;
     const float span = std::max(1e-4f, time);
     auto edge = [&](std::size_t i) {
-        const Vector3 along = i + 1 < line.size() ? line[i + 1].position - line[i].position
-                                                  : line[i].position - line[i - 1].position;
+        const Vector3 along =
+            i + 1 < line.size() ? line[i + 1].position - line[i].position : line[i].position - line[i - 1].position;
         Vector3 side = glm::cross(along, line[i].position - view.position);
         const float length = glm::length(side);
         side = length > 1e-6f ? side / length : view.right;

@@ -4,9 +4,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -57,7 +57,8 @@ GpuRenderer::GpuRenderer() {
     _lit = BuildProgram("lit", "", shaders::LitVertex, shaders::LitFragment);
     _litSkinned = BuildProgram("lit skinned", "#define SKINNED\n", shaders::LitVertex, shaders::LitFragment);
     _shadow = BuildProgram("shadow", "", shaders::ShadowVertex, shaders::ShadowFragment);
-    _shadowSkinned = BuildProgram("shadow skinned", "#define SKINNED\n", shaders::ShadowVertex, shaders::ShadowFragment);
+    _shadowSkinned =
+        BuildProgram("shadow skinned", "#define SKINNED\n", shaders::ShadowVertex, shaders::ShadowFragment);
     _sky = BuildProgram("sky", "", shaders::SkyVertex, shaders::SkyFragment);
     _effect = BuildProgram("effect", "", shaders::EffectVertex, shaders::EffectFragment);
     _overlay = BuildProgram("overlay", "", shaders::OverlayVertex, shaders::OverlayFragment);
@@ -72,7 +73,8 @@ GpuRenderer::GpuRenderer() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, color)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
     std::vector<std::uint32_t> quads;
@@ -114,7 +116,8 @@ void GpuRenderer::Warm() {
     glViewport(0, 0, 4, 4);
 
     auto mesh = std::make_shared<Mesh>();
-    mesh->SetGeometry({{{-1, -1, 0.5f}, {0, 0, -1}}, {{-1, 1, 0.5f}, {0, 0, -1}}, {{1, -1, 0.5f}, {0, 0, -1}}}, {0, 1, 2});
+    mesh->SetGeometry({{{-1, -1, 0.5f}, {0, 0, -1}}, {{-1, 1, 0.5f}, {0, 0, -1}}, {{1, -1, 0.5f}, {0, 0, -1}}},
+                      {0, 1, 2});
     Material material;
     const Matrix4 identity(1);
     _environment = {};
@@ -207,7 +210,8 @@ void GpuRenderer::RenderShadowMap(const Camera& view, const std::vector<Renderer
     if (size != _shadowSize) {
         if (!_shadowTexture) glGenTextures(1, &_shadowTexture);
         glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -276,7 +280,8 @@ void GpuRenderer::RenderShadowMap(const Camera& view, const std::vector<Renderer
         } else {
             glFrontFace(GL_CW);
         }
-        if (bones) glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones->size()), GL_FALSE, glm::value_ptr((*bones)[0]));
+        if (bones)
+            glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones->size()), GL_FALSE, glm::value_ptr((*bones)[0]));
         const auto& gpu = _cache.Get(mesh);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -402,7 +407,8 @@ void GpuRenderer::DrawCamera(const Camera& camera, const std::vector<Renderer*>&
         if (!mesh || mesh->TriangleCount() == 0) continue;
         for (const auto& material : r->SharedMaterials()) {
             if (!material) continue;
-            (material->IsTransparent() ? _transparent : _opaque).push_back({r, material.get(), mesh, skinned, distance});
+            (material->IsTransparent() ? _transparent : _opaque)
+                .push_back({r, material.get(), mesh, skinned, distance});
         }
     }
     // Opaque: by program and material, near first within them, to save state changes and shading.

@@ -3,19 +3,19 @@
 namespace engine::shaders {
 
 namespace {
-#define IRONSTRIDE_SKY_FUNCTION                                                                       \
-    "uniform vec3 uZenith;\n"                                                                         \
-    "uniform vec3 uHorizon;\n"                                                                        \
-    "uniform vec3 uGround;\n"                                                                         \
-    "uniform vec3 uSunDir;\n"                                                                         \
-    "uniform vec3 uSunColor;\n"                                                                       \
-    "vec3 skyColor(vec3 dir) {\n"                                                                     \
-    "    float y = dir.y;\n"                                                                          \
-    "    vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(min(y, 1.0), 0.55))\n"                      \
-    "                      : mix(uHorizon, uGround, min(-y * 6.0, 1.0));\n"                           \
-    "    float s = max(dot(dir, uSunDir), 0.0);\n"                                                    \
-    "    c += uSunColor * (0.22 * pow(s, 12.0) + 0.9 * pow(s, 900.0));\n"                             \
-    "    return c;\n"                                                                                 \
+#define IRONSTRIDE_SKY_FUNCTION                                                \
+    "uniform vec3 uZenith;\n"                                                  \
+    "uniform vec3 uHorizon;\n"                                                 \
+    "uniform vec3 uGround;\n"                                                  \
+    "uniform vec3 uSunDir;\n"                                                  \
+    "uniform vec3 uSunColor;\n"                                                \
+    "vec3 skyColor(vec3 dir) {\n"                                              \
+    "    float y = dir.y;\n"                                                   \
+    "    vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(min(y, 1.0), 0.55))\n" \
+    "                      : mix(uHorizon, uGround, min(-y * 6.0, 1.0));\n"    \
+    "    float s = max(dot(dir, uSunDir), 0.0);\n"                             \
+    "    c += uSunColor * (0.22 * pow(s, 12.0) + 0.9 * pow(s, 900.0));\n"      \
+    "    return c;\n"                                                          \
     "}\n"
 }  // namespace
 
