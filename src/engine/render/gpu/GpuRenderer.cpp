@@ -100,58 +100,23 @@ GpuRenderer::~GpuRenderer() {
 }
 
 void GpuRenderer::Warm() {
-    // One small draw with each program in each state it is used with, into a throwaway target: drivers finish
-    // building a pipeline at its first draw, which must not be the first shot of a game.
-    GLuint colour = 0, depth = 0, fbo = 0;
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 4, 4);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    glViewport(0, 0, 4, 4);
-
+    // One small draw with each program in each state it is used with, into the real targets (the screen's corner,
+    // cleared afterwards, and the shadow map): drivers finish building a pipeline for a target and state at its first
+    // draw, which must not be the first shot of a game.
+    EnsureShadowMap(Environment{}.shadowMapSize);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CW);
+    glPolygonOffset(1.0f, 2.0f);
     auto mesh = std::make_shared<Mesh>();
     mesh->SetGeometry({{{-1, -1, 0.5f}, {0, 0, -1}}, {{-1, 1, 0.5f}, {0, 0, -1}}, {{1, -1, 0.5f}, {0, 0, -1}}},
                       {0, 1, 2});
-    Material material;
     const Matrix4 identity(1);
-    _environment = {};
-    _screen = {4, 4, 1};
-    for (int blend : {Opaque, Alpha, Add}) {
-        SetBlend(blend);
-        for (const Program* p : {&_lit, &_litSkinned}) {
-            SetSceneUniforms(*p, identity, Vector3(0));
-            SetMaterial(*p, material);
-            std::int64_t triangles = 0;
-            int calls = 0;
-            DrawMesh(*p, {nullptr, &material, mesh.get(), p == &_litSkinned, 0}, triangles, calls);
-        }
-        glUseProgram(_effect.id);
-        glUniformMatrix4fv(_effect.viewProj, 1, GL_FALSE, glm::value_ptr(identity));
-        glUniform1i(_effect.additive, blend == Add);
-        EffectGeometry g;
-        g.Quad({-1, -1, 0.5f}, {1, -1, 0.5f}, {1, 1, 0.5f}, {-1, 1, 0.5f}, {255, 255, 255, 255});
-        int calls = 0;
-        StreamQuads(g.vertices, calls);
-    }
-    SetBlend(Opaque);
-    glUseProgram(_sky.id);
-    glUniformMatrix4fv(_sky.inverseViewProj, 1, GL_FALSE, glm::value_ptr(identity));
-    glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    SetBlend(Alpha);
-    glUseProgram(_overlay.id);
-    glUniform2f(_overlay.screen, 4, 4);
-    EffectGeometry g;
-    g.Quad({0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {255, 255, 255, 255});
-    int calls = 0;
-    StreamQuads(g.vertices, calls);
-    SetBlend(Opaque);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glViewport(0, 0, 4, 4);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
     for (const Program* p : {&_shadow, &_shadowSkinned}) {
         glUseProgram(p->id);
         glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(identity));
@@ -161,12 +126,95 @@ void GpuRenderer::Warm() {
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 4, 4);
+    glScissor(0, 0, 4, 4);
+    glEnable(GL_SCISSOR_TEST);
+    Image white;
+    white.width = white.height = 1;
+    white.rgba = {255, 255, 255, 255};
+    const Texture texture(std::move(white));
+    glBindTexture(GL_TEXTURE_2D, _cache.Get(texture));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+    Material material;
+    _environment = {};
+    _screen = {4, 4, 1};
+    _shadowsOn = true;
+    for (int blend : {Opaque, Alpha, Add}) {
+        SetBlend(blend);
+        for (const Program* p : {&_lit, &_litSkinned}) {
+            SetSceneUniforms(*p, identity, Vector3(0));
+            SetMaterial(*p, material);
+            std::int64_t triangles = 0;
+            int calls = 0;
+            DrawMesh(*p, {nullptr, &material, mesh.get(), p == &_litSkinned, 0}, triangles, calls);
+        }
+        SetSceneUniforms(_effect, identity, Vector3(0));
+        glUniform1i(_effect.additive, blend == Add);
+        EffectGeometry g;
+        g.Quad({-1, -1, 0.5f}, {1, -1, 0.5f}, {1, 1, 0.5f}, {-1, 1, 0.5f}, {255, 255, 255, 255});
+        int calls = 0;
+        glDisable(GL_CULL_FACE);
+        for (int textured : {0, 1}) {
+            glUniform1i(_effect.textured, textured);
+            StreamQuads(g.vertices, calls);
+        }
+        glEnable(GL_CULL_FACE);
+    }
+    SetBlend(Opaque);
+    SetSceneUniforms(_sky, identity, Vector3(0));
+    glUniformMatrix4fv(_sky.inverseViewProj, 1, GL_FALSE, glm::value_ptr(identity));
+    glBindVertexArray(_emptyVao);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    SetBlend(Alpha);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(_overlay.id);
+    glUniform2f(_overlay.screen, 4, 4);
+    EffectGeometry g;
+    g.Quad({0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {255, 255, 255, 255});
+    int calls = 0;
+    for (int textured : {0, 1}) {
+        glUniform1i(_overlay.textured, textured);
+        StreamQuads(g.vertices, calls);
+    }
+    SetBlend(Opaque);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFinish();
     glBindVertexArray(0);
+    _shadowsOn = false;
+}
+
+void GpuRenderer::EnsureShadowMap(int size) {
+    if (size == _shadowSize) return;
+    if (!_shadowTexture) glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!_shadowFbo) glGenFramebuffers(1, &_shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteRenderbuffers(1, &colour);
-    glDeleteRenderbuffers(1, &depth);
+    _shadowSize = size;
 }
 
 void GpuRenderer::SetBlend(int mode) {
@@ -206,26 +254,7 @@ void GpuRenderer::BeginFrame(const Environment& environment, const Screen& scree
 }
 
 void GpuRenderer::RenderShadowMap(const Camera& view, const std::vector<Renderer*>& renderers, FrameStats& stats) {
-    const int size = std::clamp(_environment.shadowMapSize, 256, 4096);
-    if (size != _shadowSize) {
-        if (!_shadowTexture) glGenTextures(1, &_shadowTexture);
-        glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        if (!_shadowFbo) glGenFramebuffers(1, &_shadowFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
-        const GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
-        _shadowSize = size;
-    }
+    EnsureShadowMap(std::clamp(_environment.shadowMapSize, 256, 4096));
 
     // A sphere around the part of the view the map covers, so that the map keeps its size as the view turns, and
     // a centre snapped to whole texels, so that shadow edges stay put as the view moves.

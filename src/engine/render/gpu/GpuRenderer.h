@@ -47,6 +47,7 @@ private:
         float distance;
     };
     void Warm();
+    void EnsureShadowMap(int size);
     void RenderShadowMap(const Camera& view, const std::vector<Renderer*>& renderers, FrameStats& stats);
     void SetSceneUniforms(const Program& p, const Matrix4& viewProj, const Vector3& cameraPos);
     void SetMaterial(const Program& p, const Material& material);
