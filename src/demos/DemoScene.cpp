@@ -257,7 +257,7 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
     return demo;
 }
 
-Camera& BuildTriangleField(World& world, int triangles) {
+Camera& BuildTriangleField(World& world, int triangles, bool isStatic) {
     auto surface = std::make_shared<Material>();
     Model box;
     box.primitives.push_back(Part(PrimitiveShape::Box, {0, 0.5f, 0}, {0.8f, 1, 0.8f}, Rgb(0xe07a5f)));
@@ -270,7 +270,7 @@ Camera& BuildTriangleField(World& world, int triangles) {
     for (int i = 0; i < boxes; ++i)
         Place(world, nullptr, "Box", boxMesh, surface,
               {(static_cast<float>(i % side) - side / 2.0f) * 1.2f, 0, static_cast<float>(i / side) * 1.2f + 4},
-              {0, static_cast<float>(i * 17 % 90), 0}, false);
+              {0, static_cast<float>(i * 17 % 90), 0}, isStatic);
     SceneObject& cameraObject = world.CreateObject("Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.GetTransform().SetPosition({0, 12, -8});

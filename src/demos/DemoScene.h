@@ -46,7 +46,8 @@ struct DemoScene {
 // crystal, sparks, smoke, a trail and a billboard. `scenery` scales the number of trees and rocks.
 DemoScene BuildDemoScene(engine::World& world, engine::Scene* scene = nullptr, int scenery = 60);
 
-// A field of `count` boxes (12 shadow-casting triangles each) in front of a camera, for measuring drawing.
-engine::Camera& BuildTriangleField(engine::World& world, int triangles);
+// A field of boxes, 12 shadow-casting triangles each, `triangles` in all, in front of a camera, for measuring drawing:
+// static (merged into batches) or each drawn on its own.
+engine::Camera& BuildTriangleField(engine::World& world, int triangles, bool isStatic);
 
 }  // namespace demos

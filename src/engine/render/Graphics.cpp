@@ -157,6 +157,10 @@ void Graphics::Draw() {
     _drawnFrame = _world.GetTime().frameCount;
 }
 
+void Graphics::WaitForGpu() const {
+    if (_gpu) _gpu->Finish();
+}
+
 Image Graphics::ReadFrame() const { return _gpu ? _gpu->ReadFrame() : Image{}; }
 
 }  // namespace engine

@@ -65,6 +65,8 @@ public:
     std::vector<Renderer*> VisibleRenderers(const Camera& camera) const;
     std::size_t RendererCount() const { return _renderers.size(); }
 
+    // Blocks until the GPU has finished everything asked of it (for measuring); does nothing when not drawing.
+    void WaitForGpu() const;
     // The frame last drawn (the back buffer before it is shown), or an empty image when not drawing.
     Image ReadFrame() const;
     const FrameStats& Stats() const { return _stats; }

@@ -386,6 +386,8 @@ void GpuRenderer::DrawMesh(const Program& p, const MeshDraw& draw, std::int64_t&
     } else {
         const Matrix4 model = draw.renderer ? draw.renderer->GetTransform().LocalToWorld() : Matrix4(1);
         glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+        const glm::mat3 normals = draw.renderer ? glm::transpose(glm::inverse(glm::mat3(model))) : glm::mat3(1);
+        glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
         glFrontFace(Mirrored(model) ? GL_CCW : GL_CW);
     }
     const auto& gpu = _cache.Get(*draw.mesh);

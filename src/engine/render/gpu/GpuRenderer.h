@@ -37,6 +37,7 @@ public:
     void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, FrameStats& stats);
     void DrawOverlays(const std::vector<IOverlayPass*>& passes, FrameStats& stats);
     Image ReadFrame() const;
+    void Finish() const { glFinish(); }
 
 private:
     struct MeshDraw {

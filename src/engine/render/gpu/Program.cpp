@@ -57,6 +57,7 @@ Program BuildProgram(const std::string& name, const std::string& defines, const 
     auto at = [&](const char* uniform) { return glGetUniformLocation(p.id, uniform); };
     p.viewProj = at("uViewProj");
     p.model = at("uModel");
+    p.normalMatrix = at("uNormalMatrix");
     p.bones = at("uBones");
     p.shadowMatrix = at("uShadowMatrix");
     p.color = at("uColor");

@@ -3,19 +3,21 @@
 namespace engine::shaders {
 
 namespace {
-#define IRONSTRIDE_SKY_FUNCTION                                                \
-    "uniform vec3 uZenith;\n"                                                  \
-    "uniform vec3 uHorizon;\n"                                                 \
-    "uniform vec3 uGround;\n"                                                  \
-    "uniform vec3 uSunDir;\n"                                                  \
-    "uniform vec3 uSunColor;\n"                                                \
-    "vec3 skyColor(vec3 dir) {\n"                                              \
-    "    float y = dir.y;\n"                                                   \
-    "    vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(min(y, 1.0), 0.55))\n" \
-    "                      : mix(uHorizon, uGround, min(-y * 6.0, 1.0));\n"    \
-    "    float s = max(dot(dir, uSunDir), 0.0);\n"                             \
-    "    c += uSunColor * (0.22 * pow(s, 12.0) + 0.9 * pow(s, 900.0));\n"      \
-    "    return c;\n"                                                          \
+// The sky's gradient by view direction. The sky pass adds the sun's disc; fog uses the gradient and the soft glow
+// only, which is cheaper and looks the same at a distance.
+#define IRONSTRIDE_SKY_FUNCTION                                             \
+    "uniform vec3 uZenith;\n"                                               \
+    "uniform vec3 uHorizon;\n"                                              \
+    "uniform vec3 uGround;\n"                                               \
+    "uniform vec3 uSunDir;\n"                                               \
+    "uniform vec3 uSunColor;\n"                                             \
+    "vec3 skyGradient(vec3 dir) {\n"                                        \
+    "    float y = dir.y;\n"                                                \
+    "    vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, sqrt(min(y, 1.0)))\n"   \
+    "                      : mix(uHorizon, uGround, min(-y * 6.0, 1.0));\n" \
+    "    float s = max(dot(dir, uSunDir), 0.0);\n"                          \
+    "    float s4 = s * s; s4 *= s4;\n"                                     \
+    "    return c + uSunColor * (0.22 * s4 * s4 * s4);\n"                   \
     "}\n"
 }  // namespace
 
@@ -26,6 +28,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in uint aBone;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
 uniform mat4 uShadowMatrix;
 #ifdef SKINNED
 uniform mat4 uBones[32];
@@ -42,7 +45,12 @@ void main() {
 #endif
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(transpose(inverse(mat3(m))) * aNormal);
+#ifdef SKINNED
+    // Bones turn and move; a bone scaled unevenly would tilt normals a little, which flat shading forgives.
+    vNormal = normalize(mat3(m) * aNormal);
+#else
+    vNormal = normalize(uNormalMatrix * aNormal);
+#endif
     vColor = aColor.rgb * aColor.rgb;
     // Pushed a little along the normal, so that lit faces do not shadow themselves.
     vShadow = uShadowMatrix * vec4(world.xyz + vNormal * 0.04, 1.0);
@@ -74,10 +82,9 @@ float sunVisibility() {
     if (uShadows == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float d = uShadowTexel * 0.75;
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
-    return lit * 0.25;
+    // Two filtered taps half a texel apart: soft edges for a phone's budget.
+    float d = uShadowTexel * 0.5;
+    return 0.5 * (texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)));
 }
 void main() {
     vec3 albedo = vColor * uColor.rgb;
@@ -95,7 +102,7 @@ void main() {
     vec3 toPixel = vWorld - uCameraPos;
     float dist = length(toPixel);
     float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    color = mix(color, skyColor(toPixel / max(dist, 0.0001)), fog * fog * (3.0 - 2.0 * fog));
+    if (fog > 0.0) color = mix(color, skyGradient(toPixel / max(dist, 0.0001)), fog * fog * (3.0 - 2.0 * fog));
     fragColor = vec4(sqrt(max(color, vec3(0.0))), uColor.a);
 }
 )";
@@ -142,7 +149,9 @@ in vec3 vDirection;
 )" IRONSTRIDE_SKY_FUNCTION R"(
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(sqrt(skyColor(normalize(vDirection))), 1.0);
+    vec3 dir = normalize(vDirection);
+    float s = max(dot(dir, uSunDir), 0.0);
+    fragColor = vec4(sqrt(skyGradient(dir) + uSunColor * 0.9 * pow(s, 900.0)), 1.0);
 }
 )";
 
@@ -195,7 +204,7 @@ void main() {
         // Glow fades out with distance rather than turning into sky.
         fragColor = vec4(sqrt(max(c.rgb, vec3(0.0))), c.a * (1.0 - fog));
     } else {
-        vec3 rgb = mix(c.rgb, skyColor(toPixel / max(dist, 0.0001)), fog);
+        vec3 rgb = mix(c.rgb, skyGradient(toPixel / max(dist, 0.0001)), fog);
         fragColor = vec4(sqrt(max(rgb, vec3(0.0))), c.a);
     }
 }
