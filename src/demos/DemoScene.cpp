@@ -79,6 +79,26 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
     ground.primitives.push_back(Part(PrimitiveShape::Box, {0, 0.01f, 8}, {3.2f, 0.04f, 60}, Rgb(0xd9c38f)));
     Place(world, scene, "Ground", BuildMesh(ground), surface, {0, 0, 0});
 
+    // Rolling hills towards the horizon and patches of darker grass, so that the field reads as land.
+    Model hills;
+    const int hillColors[] = {0x6fb552, 0x8ccc63, 0x5fa847, 0x7dbf5a};
+    for (int i = 0; i < 14; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 14.0f + random.Range(-0.2f, 0.2f);
+        const float distance = random.Range(70.0f, 105.0f);
+        const float size = random.Range(30.0f, 55.0f);
+        hills.primitives.push_back(
+            Part(PrimitiveShape::Sphere, {std::cos(angle) * distance, -size * 0.28f, std::sin(angle) * distance + 10},
+                 {size, size * 0.7f, size * 0.8f}, Rgb(hillColors[i % 4]), {}, {0, angle * 57.3f, 0}, 12));
+    }
+    for (int i = 0; i < 24; ++i) {
+        const float size = random.Range(3.0f, 8.0f);
+        hills.primitives.push_back(Part(PrimitiveShape::Cylinder,
+                                        {random.Range(-40.0f, 40.0f), 0.0f, random.Range(-5.0f, 60.0f)},
+                                        {size, 0.008f, size * random.Range(0.6f, 1.0f)}, Rgb(hillColors[i % 4]), {},
+                                        {0, random.Range(0.0f, 180.0f), 0}, 7));
+    }
+    Place(world, scene, "Hills", BuildMesh(hills), surface, {0, 0, 0});
+
     // Scenery: trees and rocks.
     Model tree;
     tree.primitives.push_back(
@@ -145,7 +165,7 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
     crystal.primitives.push_back(
         Part(PrimitiveShape::Cone, {0, -0.4f, 0}, {0.8f, 0.8f, 0.8f}, Rgb(0x9b5de5), {}, {180, 0, 0}, 5));
     auto glow = MakeMaterial("glow");
-    glow->SetEmission({0.35f, 0.1f, 0.55f, 1});
+    glow->SetEmission({0.5f, 0.2f, 0.75f, 1});
     Model plinth;
     plinth.primitives.push_back(
         Part(PrimitiveShape::Cylinder, {0, 0.3f, 0}, {1.4f, 0.6f, 1.4f}, Rgb(0xb0b7bf), {}, {}, 8));

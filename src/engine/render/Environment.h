@@ -11,7 +11,7 @@ struct Environment {
     Color sunColor{1.0f, 0.95f, 0.85f, 1};
     float sunIntensity = 1.0f;
 
-    Color skyZenith{0.30f, 0.55f, 0.92f, 1};
+    Color skyZenith{0.22f, 0.48f, 0.90f, 1};
     Color skyHorizon{0.78f, 0.88f, 0.97f, 1};
     Color groundHorizon{0.62f, 0.66f, 0.62f, 1};  // below the horizon, as seen past the ground's edge
 
