@@ -1,7 +1,9 @@
 // The program: reads the options, makes the engine, registers the game's classes, boots and runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,6 +18,8 @@
 #include "engine/content/ContentClasses.h"
 #include "engine/host/Host.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/host/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "game/Registration.h"
 
@@ -67,10 +71,23 @@ int main(int argc, char** argv) {
     engine::Tweens tweens(world);
     engine::AnimationSystem animation(world);
     engine::CameraRig cameraRig(world);
+    // The window and its drawing come next; without a display or OpenGL ES 3.0 the program says so and stops.
+    std::unique_ptr<engine::Window> window;
+    engine::Graphics graphics(world);
+    try {
+        window = std::make_unique<engine::Window>(
+            world, engine::WindowOptions{.width = options.size.width, .height = options.size.height});
+        graphics.StartDrawing();
+    } catch (const std::exception& e) {
+        engine::Log::Error("{}", e.what());
+        return 1;
+    }
+    host.Attach(*window);
     // The engine's content bases first: every component class the game registers reaches Engine.Component.
     engine::RegisterContentClasses(registry);
     game::RegisterClasses(registry);
     if (!app::Boot(world, options)) return 1;
     host.Run();
+    host.Detach(*window);
     return 0;
 }
