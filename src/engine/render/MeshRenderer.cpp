@@ -40,6 +40,11 @@ void SkinnedRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     MarkContentChanged();
 }
 
+void SkinnedRenderer::OnEnable() {
+    if (_bones.empty() && _mesh && !_mesh->BoneNames().empty()) FindBones(GetTransform());
+    Renderer::OnEnable();
+}
+
 void SkinnedRenderer::FindBones(Transform& root) {
     _bones.clear();
     if (!_mesh) return;

@@ -8,11 +8,16 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 class Transform;
 
 // Supplies the mesh that a MeshRenderer on the same object draws.
 class MeshHolder : public Component {
 public:
+    static void Describe(Fields<MeshHolder>& fields);
+
     const std::shared_ptr<Mesh>& SharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
@@ -24,6 +29,8 @@ private:
 // renderer merges static scenery that shares a material into a few large batches and draws those instead.
 class MeshRenderer : public Renderer {
 public:
+    static void Describe(Fields<MeshRenderer>& fields);
+
     // The holder's mesh, or null.
     const std::shared_ptr<Mesh>& DrawnMesh() const;
     Aabb WorldBounds() const override;
@@ -45,6 +52,8 @@ private:
 // with the renderer.
 class SkinnedRenderer : public Renderer {
 public:
+    static void Describe(Fields<SkinnedRenderer>& fields);
+
     static constexpr std::size_t MaxBones = 31;
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return _mesh; }
@@ -58,6 +67,10 @@ public:
     // World matrices for vertex bones 0 to the mesh's bone count.
     void BoneMatrices(std::vector<Matrix4>& out) const;
     Aabb WorldBounds() const override;
+
+protected:
+    // Without bones set, it takes the mesh's bones from the descendants of its own object.
+    void OnEnable() override;
 
 private:
     std::shared_ptr<Mesh> _mesh;

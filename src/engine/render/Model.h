@@ -9,6 +9,8 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
 class Mesh;
 
 enum class PrimitiveShape { Box, Wedge, Cylinder, Cone, Sphere };
@@ -26,6 +28,8 @@ struct Primitive {
     std::string bone;
     // Sides of round shapes (at least 3); a sphere has half as many rings.
     int segments = 12;
+
+    static void Describe(Fields<Primitive>& fields);
 };
 
 // A bone of a model: its rest pivot in the model's space. The scene's bone objects hang under the parent's.
@@ -33,6 +37,8 @@ struct ModelBone {
     std::string name;
     std::string parent;
     Vector3 position{0};
+
+    static void Describe(Fields<ModelBone>& fields);
 };
 
 // A model: coloured primitives, some on bones, merged into one mesh when it loads.

@@ -8,9 +8,14 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 struct ParticleBurst {
     float time = 0;  // seconds after the start of a cycle
     int count = 10;
+
+    static void Describe(Fields<ParticleBurst>& fields);
 };
 
 enum class ParticleEmitShape { Sphere, Hemisphere, Cone };
@@ -36,6 +41,8 @@ struct ParticleSettings {
     float angle = 25;        // cone half angle in degrees, opening along the object's forward (z)
     bool worldSpace = true;  // particles stay where they were emitted when the object moves
     int maxParticles = 500;
+
+    static void Describe(Fields<ParticleSettings>& fields);
 };
 
 // Emits, moves and draws particles. Each update ages them, applies gravity and drag, and emits from the rate and
@@ -44,6 +51,8 @@ struct ParticleSettings {
 // per play. Disabling it clears it without that call; enabling it plays again when playOnEnable is set.
 class ParticleSystem : public EffectRenderer {
 public:
+    static void Describe(Fields<ParticleSystem>& fields);
+
     ParticleSettings& Settings() { return _settings; }
     const ParticleSettings& Settings() const { return _settings; }
 

@@ -14,6 +14,7 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
 std::shared_ptr<Material> Renderer::SharedMaterial() const { return _materials.empty() ? nullptr : _materials[0]; }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _owned.resize(_materials.size(), false);
     if (_materials.empty()) {
         _materials.push_back(std::move(material));
         _owned.push_back(false);
@@ -25,6 +26,8 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 void Renderer::EnsureOwnMaterials() {
+    // A list read from content arrives without its flags: all shared.
+    _owned.resize(_materials.size(), false);
     bool changed = false;
     for (std::size_t i = 0; i < _materials.size(); ++i) {
         if (_owned[i] || !_materials[i]) continue;

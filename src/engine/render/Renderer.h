@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 class Graphics;
 
 // Base of everything drawn: a list of materials and the world bounds used for culling. A renderer joins its world's
@@ -21,6 +24,8 @@ class Graphics;
 // drawn; a material assigned with SetMaterial(s) is taken as shared, so a later GetMaterial copies it.
 class Renderer : public Component {
 public:
+    static void Describe(Fields<Renderer>& fields);
+
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     // The first shared material, or null.

@@ -5,10 +5,15 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // Draws a sprite at its object, sized by the sprite's pixels per unit and the object's scale. A billboard turns to
 // face the camera; otherwise it lies in the object's x-y plane, facing along -z.
 class SpriteRenderer : public EffectRenderer {
 public:
+    static void Describe(Fields<SpriteRenderer>& fields);
+
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
     Color color{1, 1, 1, 1};

@@ -6,11 +6,16 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // A streak behind a moving object: it records the object's position as it moves (a new point every minVertexDistance
 // metres), forgets points older than `time` seconds, and draws a camera-facing ribbon from startWidth and startColor
 // at the object to endWidth and endColor at the oldest point.
 class TrailRenderer : public EffectRenderer {
 public:
+    static void Describe(Fields<TrailRenderer>& fields);
+
     float time = 0.3f;
     float startWidth = 0.1f;
     float endWidth = 0;
