@@ -17,9 +17,10 @@
 #include "engine/cameras/CameraRig.h"
 #include "engine/content/ContentClasses.h"
 #include "engine/host/Host.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/host/Window.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderClasses.h"
 #include "engine/scene/World.h"
 #include "game/Registration.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     host.Attach(*window);
     // The engine's content bases first: every component class the game registers reaches Engine.Component.
     engine::RegisterContentClasses(registry);
+    engine::RegisterRenderClasses(registry);
     game::RegisterClasses(registry);
     if (!app::Boot(world, options)) return 1;
     host.Run();

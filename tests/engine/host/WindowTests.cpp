@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/TestWorld.h"
@@ -102,6 +104,42 @@ TEST(Window, HandsDeviceEventsToListenersInScreenPixelsFromTheBottomLeft) {
     SDL_PushEvent(&key);
     t.window->PollEvents();
     EXPECT_EQ(recorder.events.size(), 2u);
+}
+
+// Time that moves only when the loop sleeps.
+class StillClock : public engine::IClock {
+public:
+    std::chrono::nanoseconds Now() const override { return now; }
+    void SleepFor(std::chrono::nanoseconds duration) override { now += duration; }
+    std::chrono::nanoseconds now{};
+};
+
+class FrameLog : public engine::IHostDevice, public engine::ISystem {
+public:
+    explicit FrameLog(engine::World& world) : _world(world) {}
+    void BeforeFrame() override { log.push_back("before"); }
+    void AfterFrame() override {
+        log.push_back("after");
+        if (log.size() >= 6) _world.RequestQuit();
+    }
+    void Update(float) override { log.push_back("frame"); }
+    std::vector<std::string> log;
+
+private:
+    engine::World& _world;
+};
+
+TEST(Host, ServesAttachedDevicesAroundEachFrame) {
+    testing_support::TestWorld t;
+    StillClock clock;
+    engine::Host host(t.world, {}, clock);
+    FrameLog log(t.world);
+    t.world.AddSystem(engine::FramePhase::Input, log);
+    host.Attach(log);
+    host.Attach(log);  // once only
+    EXPECT_EQ(host.Run(), 2);
+    EXPECT_EQ(log.log, (std::vector<std::string>{"before", "frame", "after", "before", "frame", "after"}));
+    t.world.RemoveSystem(log);
 }
 
 }  // namespace

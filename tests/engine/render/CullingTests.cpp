@@ -48,4 +48,18 @@ TEST(Graphics, CullsWhatIsBehindTheCameraOrOutsideItsLayers) {
     EXPECT_EQ(graphics.RendererCount(), 4u);
 }
 
+TEST(Graphics, DrawsEnabledCamerasByDepth) {
+    testing_support::TestWorld t;
+    engine::Graphics graphics(t.world);
+    auto& overlay = t.Make("overlay").AddComponent<engine::Camera>();
+    overlay.SetDepth(5);
+    auto& main = t.Make("main").AddComponent<engine::Camera>();
+    main.SetDepth(-1);
+    auto& off = t.Make("off").AddComponent<engine::Camera>();
+    off.SetEnabled(false);
+    auto& sameDepth = t.Make("same depth as main, later").AddComponent<engine::Camera>();
+    sameDepth.SetDepth(-1);
+    EXPECT_EQ(graphics.Cameras(), (std::vector<engine::Camera*>{&main, &sameDepth, &overlay}));
+}
+
 }  // namespace
