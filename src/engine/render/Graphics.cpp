@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/cameras/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -38,6 +39,12 @@ Graphics::~Graphics() {
     _world.RemoveSystem(_animate);
     _world.RemoveSystem(_draw);
     _world.SetService<Graphics>(nullptr);
+}
+
+Graphics& Graphics::Of(World& world) {
+    Graphics* graphics = world.FindService<Graphics>();
+    if (!graphics) throw std::logic_error("this world has no renderer");
+    return *graphics;
 }
 
 void Graphics::ScanWorld() {

@@ -46,6 +46,9 @@ public:
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
+    // The world's renderer; throws when the world has none.
+    static Graphics& Of(World& world);
+
     World& GetWorld() const { return _world; }
     Environment& GetEnvironment() { return _environment; }
 
