@@ -26,6 +26,9 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     const GpuMesh& Get(const Mesh& mesh);
+    // The mesh for the shadow pass: corners that share a place and a bone are merged, since depth needs no normal
+    // or colour, so a flat-shaded box has 8 vertices here instead of 24.
+    const GpuMesh& GetShadow(const Mesh& mesh);
     GLuint Get(const Texture& texture);
     void Sweep();
 
@@ -40,7 +43,10 @@ private:
         std::uint64_t version = 0;
         GLuint id = 0;
     };
+    const GpuMesh& Upload(MeshEntry& entry, const Mesh& mesh, bool weld);
+
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
+    std::unordered_map<const Mesh*, MeshEntry> _shadowMeshes;
     std::unordered_map<const Texture*, TextureEntry> _textures;
 };
 

@@ -122,7 +122,7 @@ void GpuRenderer::Warm() {
         glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix4fv(p->bones, 1, GL_FALSE, glm::value_ptr(identity));
-        const auto& gpu = _cache.Get(*mesh);
+        const auto& gpu = _cache.GetShadow(*mesh);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
@@ -311,7 +311,7 @@ void GpuRenderer::RenderShadowMap(const Camera& view, const std::vector<Renderer
         }
         if (bones)
             glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones->size()), GL_FALSE, glm::value_ptr((*bones)[0]));
-        const auto& gpu = _cache.Get(mesh);
+        const auto& gpu = _cache.GetShadow(mesh);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
         stats.shadowTriangles += gpu.indexCount / 3;
