@@ -2,7 +2,8 @@
 
 // Authored models and materials: data assets under content/ ("<name>.asset.json") whose meshes and materials the
 // renderers share, and the codecs that let a field of type std::shared_ptr<Mesh> or std::shared_ptr<Material> name
-// one by its catalogue name.
+// one by its catalogue name. Include this header wherever a class describes such a field, so that every use sees
+// the same codec.
 //
 //     { "$type": "Model",
 //       "bones": [ { "name": "Body", "position": [0, 1, 0] }, { "name": "Head", "parent": "Body", "position": [0, 2, 0]
