@@ -8,18 +8,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Transform.h"
 
-// Field lists need the content codecs; until they are part of the engine the classes are registered bare.
-#if __has_include("engine/content/Codecs.h")
 #include "engine/content/Fields.h"
 #include "engine/render/RenderAssets.h"
-#define IRONSTRIDE_HAS_FIELDS 1
-#else
-#include "engine/base/Type.h"
-#endif
 
 namespace engine {
-
-#ifdef IRONSTRIDE_HAS_FIELDS
 
 void Primitive::Describe(Fields<Primitive>& fields) {
     fields.Field("shape", &Primitive::shape);
@@ -119,21 +111,5 @@ void RegisterRenderClasses(ClassRegistry& registry) {
     Register<TrailRenderer, EffectRenderer>(registry, "Engine.TrailRenderer");
     Register<SpriteRenderer, EffectRenderer>(registry, "Engine.SpriteRenderer");
 }
-
-#else
-
-void RegisterRenderClasses(ClassRegistry& registry) {
-    if (!registry.Find<Component>()) registry.Add<Component>("Engine.Component");
-    registry.Add<MeshHolder, Component>("Engine.MeshHolder");
-    registry.Add<Renderer, Component>("Engine.Renderer");
-    registry.Add<MeshRenderer, Renderer>("Engine.MeshRenderer");
-    registry.Add<SkinnedRenderer, Renderer>("Engine.SkinnedRenderer");
-    registry.Add<EffectRenderer, Renderer>("Engine.EffectRenderer");
-    registry.Add<ParticleSystem, EffectRenderer>("Engine.ParticleSystem");
-    registry.Add<TrailRenderer, EffectRenderer>("Engine.TrailRenderer");
-    registry.Add<SpriteRenderer, EffectRenderer>("Engine.SpriteRenderer");
-}
-
-#endif
 
 }  // namespace engine
