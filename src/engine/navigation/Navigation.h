@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Maths.h"
+#include "engine/navigation/NavMeshInput.h"
+#include "engine/navigation/NavMeshSettings.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+class NavMeshAgent;
+
+// The navigation of one World: the navigation mesh and the crowd of agents walking on it. Make it after the World
+// and destroy it before: it registers itself as the world's navigation service and as a system of the agents'
+// phase (FramePhase::Animation), where it moves every agent's transform once a frame. Agents join it as they are
+// enabled and leave as they are disabled; those already enabled when it is made join at once.
+//
+// Agents walk to their destinations along the mesh, turn to face their way, go round one another and keep apart.
+// Nothing here reads a clock or draws a random number: the same scene stepped the same way gives the same places.
+class Navigation final : public ISystem {
+public:
+    explicit Navigation(World& world, const NavMeshSettings& settings = {});
+    ~Navigation() override;
+    Navigation(const Navigation&) = delete;
+    Navigation& operator=(const Navigation&) = delete;
+
+    // The navigation of `world`, or null.
+    static Navigation* Of(const World& world) { return world.FindService<Navigation>(); }
+
+    World& GetWorld() const { return _world; }
+    const NavMeshSettings& Settings() const;
+
+    // Bakes a mesh from `input` in place of the one there was, and puts every agent on it afresh where it stands;
+    // agents that had a destination head for it again. On failure logs one error line, keeps the old mesh and
+    // returns false.
+    bool Bake(const NavMeshInput& input);
+    bool HasMesh() const;
+    int PolygonCount() const;
+    // How long the last successful bake took, in milliseconds of real time.
+    double LastBakeMilliseconds() const;
+
+    // The point of the mesh nearest to `point`, if one lies within `maxDistance` of it.
+    bool SamplePosition(const Vector3& point, float maxDistance, Vector3& onMesh) const;
+
+    // Moves the agents by one frame of `deltaSeconds` (scaled time; nothing moves while it is 0).
+    void Update(float deltaSeconds) override;
+
+private:
+    friend class NavMeshAgent;
+    struct Impl;
+
+    void Add(NavMeshAgent& agent);
+    void Remove(NavMeshAgent& agent);
+    bool SetDestination(NavMeshAgent& agent, const Vector3& destination);
+    void ResetPath(NavMeshAgent& agent);
+    void SetStopped(NavMeshAgent& agent, bool stopped);
+    void Move(NavMeshAgent& agent, const Vector3& offset);
+    bool Warp(NavMeshAgent& agent, const Vector3& position);
+    void ParametersChanged(NavMeshAgent& agent);
+    // Puts the agent on the mesh at the point nearest to `position`, keeping its destination; logs once and leaves
+    // it off the mesh when there is no such point (and, unless `quietWithoutMesh`, when there is no mesh).
+    bool Place(NavMeshAgent& agent, const Vector3& position, bool quietWithoutMesh);
+    void TakeOff(NavMeshAgent& agent);
+    void RequestDestination(NavMeshAgent& agent);
+    // After the crowd's step: the path's state, then the transform.
+    void Follow(NavMeshAgent& agent, float deltaSeconds);
+    void WriteTransform(NavMeshAgent& agent, const Vector3& meshPosition);
+
+    World& _world;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
