@@ -255,6 +255,7 @@ void World::EndDeferredWake() {
 
 void World::RaiseSceneBuilt(Scene& scene) {
     if (_sceneBuiltHook) _sceneBuiltHook(scene);
+    _sceneBuilt.Raise(scene);
 }
 
 void World::Destroy(SceneObject& object) {

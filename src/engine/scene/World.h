@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Flow.h"
 #include "engine/scene/Scene.h"
@@ -82,7 +83,11 @@ public:
     void BeginDeferredWake();
     void EndDeferredWake();
     void SetSceneBuiltHook(std::function<void(Scene&)> hook) { _sceneBuiltHook = std::move(hook); }
+    // Calls the hook, then raises SceneBuilt.
     void RaiseSceneBuilt(Scene& scene);
+    // Raised for a built scene after the hook, still before its objects wake: engine modules that take a loaded
+    // scene in (the navigation bakes its static geometry) subscribe here.
+    Event<Scene&>& SceneBuilt() { return _sceneBuilt; }
 
     // Engine modules (physics, the renderer, the camera rig) register their per-world service here, so that their
     // components can find it. The world does not own it; the module removes it before it goes.
@@ -136,6 +141,7 @@ private:
     Scene* _activeScene = nullptr;
     Scene* _persistent = nullptr;
     std::function<void(Scene&)> _sceneBuiltHook;
+    Event<Scene&> _sceneBuilt;
     std::unordered_map<std::type_index, void*> _services;
     std::int64_t _physicsSteps = 0;
     bool _quitRequested = false;
