@@ -8,11 +8,15 @@
 
 namespace engine {
 
-Navigation* NavMeshAgent::FindNavigation() const {
+NavMeshAgent::~NavMeshAgent() {
+    if (_navigation) _navigation->Remove(*this);
+}
+
+Navigation* NavMeshAgent::FindNavigation() {
     if (_navigation || !IsActiveAndEnabled()) return _navigation;
     if (!_reportedOffMesh)
         Log::Error("navigation agent on '{}' cannot move: its world has no navigation", Object().Name());
-    const_cast<NavMeshAgent*>(this)->_reportedOffMesh = true;
+    _reportedOffMesh = true;
     return nullptr;
 }
 

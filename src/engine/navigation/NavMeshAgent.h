@@ -20,6 +20,8 @@ class Navigation;
 // put.
 class NavMeshAgent : public Component {
 public:
+    ~NavMeshAgent() override;
+
     float Speed() const { return _speed; }
     void SetSpeed(float speed);
     float Acceleration() const { return _acceleration; }
@@ -81,7 +83,8 @@ protected:
 
 private:
     friend class Navigation;
-    Navigation* FindNavigation() const;
+    // The navigation it has joined; logs once (and returns null) when its world has none.
+    Navigation* FindNavigation();
 
     float _speed = 3.5f;
     float _angularSpeed = 120;
