@@ -7,7 +7,7 @@ namespace engine {
 struct NavMeshSettings {
     // The bake samples the geometry on a grid of cellSize across and cellHeight up; finer is slower. The mesh may
     // stand up to one cellHeight above the ground it follows.
-    float cellSize = 0.2f;
+    float cellSize = 0.3f;
     float cellHeight = 0.05f;
     // The agent the mesh is baked for: the mesh keeps agentRadius away from walls and drops, needs agentHeight of
     // room above it, climbs steps up to agentMaxClimb and slopes up to agentMaxSlope.

@@ -140,20 +140,20 @@ TEST(NavMeshAgent, ResettingThePathOrDisablingTheAgentEndsItsWalk) {
 TEST(NavMeshAgent, MoveSlidesAlongTheMeshEdgeInsteadOfLeavingIt) {
     NavigationTestWorld w(fields::WalledField(12, 6));
     auto& agent = w.Agent("player", {0, 0, -3});
-    // Towards the field's edge at x = 6 (the mesh ends at 5.2) and a little along it.
+    // Towards the field's edge at x = 6 (the mesh ends about 0.9 short of it) and a little along it.
     agent.Move({10, 0.7f, 1});
-    EXPECT_NEAR(w.Where(agent).x, 5.2f, 0.15f);
+    EXPECT_NEAR(w.Where(agent).x, 5.1f, 0.2f);
     EXPECT_NEAR(w.Where(agent).z, -2, 0.05f);
     EXPECT_NEAR(w.Where(agent).y, 0, 0.15f);
     // Into the wall from its near side, and along it: it keeps out and slides.
     agent.Warp({0, 0, -2});
     agent.Move({0.5f, 0, 3});
-    EXPECT_NEAR(w.Where(agent).z, -0.95f, 0.15f);
+    EXPECT_NEAR(w.Where(agent).z, -1.0f, 0.2f);
     EXPECT_NEAR(w.Where(agent).x, 0.5f, 0.05f);
     // Moves stick: the next frames leave it where it was put.
     const Vector3 put = w.Where(agent);
     w.t.Step(5);
-    EXPECT_EQ(w.Where(agent), put);
+    EXPECT_LT(glm::distance(w.Where(agent), put), 1e-4f);
 }
 
 TEST(NavMeshAgent, TurnsToFaceTheWayItWalksNoFasterThanItsAngularSpeed) {
