@@ -18,6 +18,7 @@
 #include "engine/content/ContentClasses.h"
 #include "engine/host/Host.h"
 #include "engine/host/Window.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderClasses.h"
@@ -67,9 +68,10 @@ int main(int argc, char** argv) {
     engine::ClassRegistry registry;
     engine::World world(registry);
     engine::Host host(world, engine::HostOptions{.width = options.size.width, .height = options.size.height});
-    // The world's frame phases: physics steps, tweens, animators and constraints, the camera rig.
+    // The world's frame phases: physics steps, tweens, agents, animators and constraints, the camera rig.
     engine::PhysicsWorld physics(world);
     engine::Tweens tweens(world);
+    engine::Navigation navigation(world);
     engine::AnimationSystem animation(world);
     engine::CameraRig cameraRig(world);
     // The window and its drawing come next; without a display or OpenGL ES 3.0 the program says so and stops.
