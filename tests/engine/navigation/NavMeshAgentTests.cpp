@@ -150,8 +150,9 @@ TEST(NavMeshAgent, MoveSlidesAlongTheMeshEdgeInsteadOfLeavingIt) {
     agent.Move({0.5f, 0, 3});
     EXPECT_NEAR(w.Where(agent).z, -1.0f, 0.2f);
     EXPECT_NEAR(w.Where(agent).x, 0.5f, 0.05f);
-    // Moves stick: the next frames leave it where it was put.
+    // Moves stick: the next frames leave it where it was put, and turning it (as the player's walk does) is no move.
     const Vector3 put = w.Where(agent);
+    agent.GetTransform().SetEulerAngles({0, 90, 0});
     w.t.Step(5);
     EXPECT_LT(glm::distance(w.Where(agent), put), 1e-4f);
 }
