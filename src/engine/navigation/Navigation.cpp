@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationImpl.h"
+#include "engine/navigation/StaticColliders.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ Navigation::Navigation(World& world, const NavMeshSettings& settings) : _world(w
     _impl->settings.maxAgentRadius = std::max(0.1f, settings.maxAgentRadius);
     _world.SetService<Navigation>(this);
     _world.AddSystem(FramePhase::Animation, *this);
+    _world.SceneBuilt().Subscribe(this, &Navigation::OnSceneBuilt);
     std::vector<Scene*> scenes = _world.Scenes();
     scenes.push_back(&_world.PersistentScene());
     for (Scene* scene : scenes)
@@ -73,6 +75,7 @@ Navigation::~Navigation() {
         agent->_navigation = nullptr;
         agent->_crowdIndex = -1;
     }
+    _world.SceneBuilt().Unsubscribe(this, &Navigation::OnSceneBuilt);
     _world.RemoveSystem(*this);
     if (_world.FindService<Navigation>() == this) _world.SetService<Navigation>(nullptr);
 }
@@ -117,6 +120,20 @@ bool Navigation::Bake(const NavMeshInput& input) {
     _impl->lastBakeMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;
+}
+
+void Navigation::OnSceneBuilt(Scene& scene) { BakeFromStaticColliders(scene); }
+
+bool Navigation::BakeFromStaticColliders(Scene& scene) {
+    NavMeshInput probe;
+    if (AddStaticColliders(scene, probe) == 0) return true;
+    // The simplest correct way to take in a scene loaded beside others: bake them all again, together.
+    std::vector<Scene*> scenes = _world.Scenes();
+    scenes.push_back(&_world.PersistentScene());
+    if (std::find(scenes.begin(), scenes.end(), &scene) == scenes.end()) scenes.push_back(&scene);
+    NavMeshInput input;
+    for (const Scene* loaded : scenes) AddStaticColliders(*loaded, input);
+    return Bake(input);
 }
 
 bool Navigation::SamplePosition(const Vector3& point, float maxDistance, Vector3& onMesh) const {

@@ -16,6 +16,9 @@ class NavMeshAgent;
 // phase (FramePhase::Animation), where it moves every agent's transform once a frame. Agents join it as they are
 // enabled and leave as they are disabled; those already enabled when it is made join at once.
 //
+// Each scene the world builds (World::SceneBuilt) that holds static colliders is baked in with every other loaded
+// scene's (BakeFromStaticColliders).
+//
 // Agents walk to their destinations along the mesh, turn to face their way, go round one another and keep apart.
 // Nothing here reads a clock or draws a random number: the same scene stepped the same way gives the same places.
 class Navigation final : public ISystem {
@@ -35,6 +38,9 @@ public:
     // agents that had a destination head for it again. On failure logs one error line, keeps the old mesh and
     // returns false.
     bool Bake(const NavMeshInput& input);
+    // Bakes the static solid colliders of every loaded scene (engine/navigation/StaticColliders.h) when `scene` has
+    // any; a scene without them leaves the mesh as it is. False when a bake was due and failed.
+    bool BakeFromStaticColliders(Scene& scene);
     bool HasMesh() const;
     int PolygonCount() const;
     // How long the last successful bake took, in milliseconds of real time.
@@ -50,6 +56,7 @@ private:
     friend class NavMeshAgent;
     struct Impl;
 
+    void OnSceneBuilt(Scene& scene);
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);
     bool SetDestination(NavMeshAgent& agent, const Vector3& destination);
