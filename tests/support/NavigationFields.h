@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 #include "engine/base/Maths.h"
 #include "engine/navigation/NavMeshInput.h"
 
@@ -44,18 +46,31 @@ inline void AddPen(engine::NavMeshInput& input, const engine::Vector3& center, f
     AddBlock(input, center + engine::Vector3(-half, 0, 0), {0.5f, 2, length});
 }
 
-// The benchmark's level: 120 x 120 units of ground with a grid of crates and walls on it.
+// A block standing on the ground: the middle of its foot, its size and its turn about the vertical.
+struct Block {
+    engine::Vector3 center;
+    engine::Vector3 size;
+    float yawDegrees = 0;
+};
+
+// A level's worth of crates and walls, 10 units apart, on 120 x 120 units of ground.
+inline std::vector<Block> LargeLevelBlocks() {
+    std::vector<Block> blocks;
+    for (int i = -5; i <= 5; ++i)
+        for (int j = -5; j <= 5; ++j) {
+            const engine::Vector3 at{static_cast<float>(i) * 10 + 3, 0, static_cast<float>(j) * 10 - 2};
+            if ((i + j) % 3 == 0)
+                blocks.push_back({at, {6, 2, 0.5f}, static_cast<float>(15 * (i - j))});
+            else
+                blocks.push_back({at, {1.5f, 1.2f, 1.5f}, static_cast<float>(10 * i)});
+        }
+    return blocks;
+}
+
 inline engine::NavMeshInput LargeLevel() {
     engine::NavMeshInput input;
     AddGround(input, 120);
-    for (int i = -5; i <= 5; ++i)
-        for (int j = -5; j <= 5; ++j) {
-            const engine::Vector3 at{i * 10.0f + 3, 0, j * 10.0f - 2};
-            if ((i + j) % 3 == 0)
-                AddBlock(input, at, {6, 2, 0.5f}, static_cast<float>(15 * (i - j)));
-            else
-                AddBlock(input, at, {1.5f, 1.2f, 1.5f}, static_cast<float>(10 * i));
-        }
+    for (const Block& block : LargeLevelBlocks()) AddBlock(input, block.center, block.size, block.yawDegrees);
     return input;
 }
 

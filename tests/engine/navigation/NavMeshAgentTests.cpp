@@ -47,6 +47,16 @@ TEST(NavMeshAgent, WalksRoundAWallAndArrives) {
     EXPECT_EQ(agent.Velocity(), Vector3(0));
 }
 
+TEST(NavMeshAgent, CrossesALevelOfAHundredAndTwentyUnitsAmongItsCratesAndWalls) {
+    NavigationTestWorld w(fields::LargeLevel());
+    auto& agent = w.Agent("runner", {-57, 0, -57});
+    agent.SetSpeed(10);
+    agent.SetAcceleration(40);
+    ASSERT_TRUE(agent.SetDestination({57, 0, 57}));
+    EXPECT_LT(w.RunWhileItHasAPath(agent, 40), 40);
+    EXPECT_LT(w.Across(w.Where(agent), {57, 0, 57}), 0.1f);
+}
+
 TEST(NavMeshAgent, GoesAsNearAsItCanToAnUnreachableDestinationAndThenHasNoPath) {
     NavMeshInput input;
     fields::AddGround(input, 16);
