@@ -2,6 +2,7 @@
 
 #include "NavigationTestWorld.h"
 #include "engine/base/Type.h"
+#include "engine/content/ContentClasses.h"
 #include "engine/navigation/NavigationClasses.h"
 
 namespace {
@@ -10,7 +11,7 @@ using engine::NavMeshAgent;
 
 TEST(NavigationClasses, AnAgentMadeByItsNameWalksWithItsAuthoredFields) {
     testing_support::NavigationTestWorld w(testing_support::fields::WalledField());
-    w.t.registry.Add<engine::Component>("Engine.Component");
+    engine::RegisterContentClasses(w.t.registry);
     engine::RegisterNavigationClasses(w.t.registry);
     const engine::TypeInfo* type = w.t.registry.FindByName("NavMeshAgent");
     ASSERT_NE(type, nullptr);
@@ -37,7 +38,6 @@ TEST(NavigationClasses, AnAgentMadeByItsNameWalksWithItsAuthoredFields) {
         {"_height", 1.8f, &NavMeshAgent::Height},
         {"_baseOffset", 0.1f, &NavMeshAgent::BaseOffset},
     };
-    if (type->OwnFields().empty()) GTEST_SKIP() << "field lists are built once the content codecs are in the engine";
     for (const Authored& a : authored) {
         const engine::FieldInfo* field = type->FindField(a.name);
         ASSERT_NE(field, nullptr) << a.name;
