@@ -9,6 +9,8 @@ namespace game {
 // Registers every class of the game that content, saves or the container can name.
 void RegisterClasses(engine::ClassRegistry& registry);
 
+// Tags, attributes, the three attribute containers and the attribute handlers.
+void RegisterAttributeClasses(engine::ClassRegistry& registry);
 // The run-time object registry, the data providers and the file store.
 void RegisterDataClasses(engine::ClassRegistry& registry);
 // The shared extensions of the application folder (the selectables group).
