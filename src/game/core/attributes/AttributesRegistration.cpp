@@ -1,5 +1,9 @@
-#include "engine/base/Type.h"
 #include "game/Registration.h"
+
+// The field lists need the content codecs and the container's resolver; until both are part of the engine the
+// classes are not registered.
+#if __has_include("engine/content/Codecs.h") && __has_include("engine/injection/Resolver.h")
+#include "engine/content/Fields.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
 #include "game/core/attributes/AttributableComponent.h"
@@ -10,9 +14,71 @@
 #include "game/core/attributes/SceneAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
+#include "game/core/attributes/ValueHandlers.h"
 #include "game/core/attributes/VectorAttributes.h"
+#define IRONSTRIDE_HAS_FIELDS 1
+#else
+#include "engine/base/Type.h"
+#endif
 
 namespace game {
+
+#ifdef IRONSTRIDE_HAS_FIELDS
+
+void IntAttribute::Describe(engine::Fields<IntAttribute>& fields) {
+    fields.Field<std::int32_t>("_value", &IntAttribute::_value);
+    fields.Field("_minValue", &IntAttribute::_minValue);
+    fields.Field("_maxValue", &IntAttribute::_maxValue);
+}
+
+void FloatAttribute::Describe(engine::Fields<FloatAttribute>& fields) {
+    fields.Field<float>("_value", &FloatAttribute::_value);
+    fields.Field("_minValue", &FloatAttribute::_minValue);
+    fields.Field("_maxValue", &FloatAttribute::_maxValue);
+}
+
+void BoolAttribute::Describe(engine::Fields<BoolAttribute>& fields) {
+    fields.Field<bool>("_value", &BoolAttribute::_value);
+}
+
+void StringAttribute::Describe(engine::Fields<StringAttribute>& fields) {
+    fields.Field<OptionalText>("_value", &StringAttribute::_value);
+}
+
+void ColorAttribute::Describe(engine::Fields<ColorAttribute>& fields) {
+    fields.Field<engine::Color>("_value", &ColorAttribute::_value);
+}
+
+void MoveDirectionAttribute::Describe(engine::Fields<MoveDirectionAttribute>& fields) {
+    fields.Field<engine::Vector3>("_value", &MoveDirectionAttribute::_value);
+    fields.Field("_minValue", &MoveDirectionAttribute::_minValue);
+    fields.Field("_maxValue", &MoveDirectionAttribute::_maxValue);
+}
+
+void SceneObjectAttribute::Describe(engine::Fields<SceneObjectAttribute>& fields) {
+    fields.Field<engine::Ref<engine::SceneObject>>("_value", &SceneObjectAttribute::_value);
+}
+
+void TransformAttribute::Describe(engine::Fields<TransformAttribute>& fields) {
+    fields.Field<engine::Ref<engine::Transform>>("_value", &TransformAttribute::_value);
+}
+
+void AbstractHandler::Describe(engine::Fields<AbstractHandler>& fields) {
+    fields.Field("_isActive", &AbstractHandler::_isActive);
+}
+
+void AttributeHandler::Describe(engine::Fields<AttributeHandler>& fields) {
+    fields.Field("_attributable", &AttributeHandler::_attributable);
+}
+
+void IntAttributeHandler::Describe(engine::Fields<IntAttributeHandler>& fields) {
+    fields.Field("_tag", &IntAttributeHandler::_tag);
+}
+
+void StringAttributeHandler::Describe(engine::Fields<StringAttributeHandler>& fields) {
+    fields.Field("_text", &StringAttributeHandler::_text);
+    fields.Field("_tag", &StringAttributeHandler::_tag);
+}
 
 namespace {
 
@@ -20,12 +86,15 @@ constexpr const char* Namespace = "Implementations.Fundamentals.";
 
 template <class T, class Base = void>
 void Add(engine::ClassRegistry& registry, const char* name) {
-    registry.Add<T, Base>(std::string(Namespace) + name);
+    engine::Register<T, Base>(registry, std::string(Namespace) + name);
 }
 
 }  // namespace
 
+#endif
+
 void RegisterAttributeClasses(engine::ClassRegistry& registry) {
+#ifdef IRONSTRIDE_HAS_FIELDS
     Add<ITag>(registry, "ITag");
     Add<DynamicsTag, ITag>(registry, "DynamicsTag");
     Add<StaticsTag, ITag>(registry, "StaticsTag");
@@ -60,9 +129,17 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry) {
     Add<Attributable>(registry, "Attributable");
     Add<AttributableContainer, Attributable>(registry, "AttributableContainer");
     Add<AttributableData, Attributable>(registry, "AttributableData");
-    Add<AttributableComponent>(registry, "AttributableComponent");
+    Add<AttributableComponent, engine::Component>(registry, "AttributableComponent");
     Add<AttributableAsset>(registry, "AttributableAsset");
     Add<AttributableAssetData, AttributableAsset>(registry, "AttributableAssetData");
+
+    Add<AbstractHandler, engine::Component>(registry, "AbstractHandler");
+    Add<AttributeHandler, AbstractHandler>(registry, "AttributeHandler");
+    Add<IntAttributeHandler, AttributeHandler>(registry, "IntAttributeHandler");
+    Add<StringAttributeHandler, AttributeHandler>(registry, "StringAttributeHandler");
+#else
+    (void)registry;
+#endif
 }
 
 }  // namespace game

@@ -5,11 +5,18 @@
 #include "game/core/attributes/Equality.h"
 #include "game/core/attributes/ValueAttribute.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace game {
 
 class BoolAttribute : public ValueAttribute<bool> {
     GAME_CLASS_EQUALITY(BoolAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<BoolAttribute>& fields);
+
     BoolAttribute() = default;
     explicit BoolAttribute(bool value) : ValueAttribute(value) {}
 

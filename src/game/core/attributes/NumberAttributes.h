@@ -6,12 +6,19 @@
 #include "game/core/attributes/Equality.h"
 #include "game/core/attributes/ValueAttribute.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace game {
 
 // A 32-bit integer kept within its bounds by SetValue. Restoring authored or saved fields does not clamp.
 class IntAttribute : public ValueAttribute<std::int32_t> {
     GAME_CLASS_EQUALITY(IntAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<IntAttribute>& fields);
+
     IntAttribute() = default;
     IntAttribute(std::int32_t value, std::int32_t minValue, std::int32_t maxValue)
         : ValueAttribute(value), _minValue(minValue), _maxValue(maxValue) {}
@@ -49,6 +56,8 @@ public:
 class FloatAttribute : public ValueAttribute<float> {
     GAME_CLASS_EQUALITY(FloatAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<FloatAttribute>& fields);
+
     FloatAttribute() = default;
     FloatAttribute(float value, float minValue, float maxValue)
         : ValueAttribute(value), _minValue(minValue), _maxValue(maxValue) {}

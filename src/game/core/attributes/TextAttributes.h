@@ -7,6 +7,11 @@
 #include "game/core/attributes/Equality.h"
 #include "game/core/attributes/ValueAttribute.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace game {
 
 // A text that may be absent (none), which is not the same as empty.
@@ -15,6 +20,8 @@ using OptionalText = std::optional<std::string>;
 class StringAttribute : public ValueAttribute<OptionalText> {
     GAME_CLASS_EQUALITY(StringAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<StringAttribute>& fields);
+
     StringAttribute() = default;
     explicit StringAttribute(OptionalText value) : ValueAttribute(std::move(value)) {}
 

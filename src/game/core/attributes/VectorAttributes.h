@@ -6,6 +6,11 @@
 #include "game/core/attributes/Equality.h"
 #include "game/core/attributes/ValueAttribute.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace game {
 
 // Two vectors or colours closer than this, in squared distance, count as the same (the single-precision square
@@ -16,6 +21,8 @@ inline constexpr float SameVectorSquaredDistance = 9.9999994e-11f;
 class ColorAttribute : public ValueAttribute<engine::Color> {
     GAME_CLASS_EQUALITY(ColorAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<ColorAttribute>& fields);
+
     ColorAttribute() : ValueAttribute(engine::Color{0, 0, 0, 0}) {}
     explicit ColorAttribute(engine::Color value) : ValueAttribute(value) {}
 
@@ -29,6 +36,8 @@ public:
 class MoveDirectionAttribute : public ValueAttribute<engine::Vector3> {
     GAME_CLASS_EQUALITY(MoveDirectionAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<MoveDirectionAttribute>& fields);
+
     MoveDirectionAttribute() = default;
     MoveDirectionAttribute(engine::Vector3 value, engine::Vector3 minValue, engine::Vector3 maxValue)
         : ValueAttribute(value), _minValue(minValue), _maxValue(maxValue) {}
