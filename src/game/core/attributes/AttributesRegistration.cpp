@@ -17,6 +17,10 @@
 #include "game/core/attributes/ValueHandlers.h"
 #include "game/core/attributes/VectorAttributes.h"
 #define IRONSTRIDE_HAS_FIELDS 1
+#if __has_include("engine/render/Renderer.h")
+#include "game/core/attributes/RenderHandlers.h"
+#define IRONSTRIDE_HAS_RENDER 1
+#endif
 #else
 #include "engine/base/Type.h"
 #endif
@@ -80,6 +84,31 @@ void StringAttributeHandler::Describe(engine::Fields<StringAttributeHandler>& fi
     fields.Field("_tag", &StringAttributeHandler::_tag);
 }
 
+#ifdef IRONSTRIDE_HAS_RENDER
+// Materials, meshes and sprites are authored by catalogue name once the catalogue gives them a codec; until then
+// their attributes are set from code only.
+void MeshHolderAttribute::Describe(engine::Fields<MeshHolderAttribute>& fields) {
+    fields.Field<engine::Ref<engine::MeshHolder>>("_value", &MeshHolderAttribute::_value);
+}
+
+void RendererAttribute::Describe(engine::Fields<RendererAttribute>& fields) {
+    fields.Field<engine::Ref<engine::Renderer>>("_value", &RendererAttribute::_value);
+}
+
+void MaterialAttributeHandler::Describe(engine::Fields<MaterialAttributeHandler>& fields) {
+    fields.Field("_tag", &MaterialAttributeHandler::_tag);
+    fields.Field("_materialIndex", &MaterialAttributeHandler::_materialIndex);
+}
+
+void MeshAttributeHandler::Describe(engine::Fields<MeshAttributeHandler>& fields) {
+    fields.Field("_tag", &MeshAttributeHandler::_tag);
+}
+
+void SkinnedMeshAttributeHandler::Describe(engine::Fields<SkinnedMeshAttributeHandler>& fields) {
+    fields.Field("_tag", &SkinnedMeshAttributeHandler::_tag);
+}
+#endif
+
 namespace {
 
 constexpr const char* Namespace = "Implementations.Fundamentals.";
@@ -121,6 +150,15 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry) {
     Add<TransformAttribute, IAttribute>(registry, "TransformAttribute");
     Add<ObjectificationAttribute, IAttribute>(registry, "ObjectificationAttribute");
 
+#ifdef IRONSTRIDE_HAS_RENDER
+    Add<MaterialAttribute, IAttribute>(registry, "MaterialAttribute");
+    Add<MeshAttribute, IAttribute>(registry, "MeshAttribute");
+    Add<SpriteAttribute, IAttribute>(registry, "SpriteAttribute");
+    Add<MeshHolderAttribute, IAttribute>(registry, "MeshHolderAttribute");
+    Add<RendererAttribute, IAttribute>(registry, "RendererAttribute");
+    Add<SkinnedRendererAttribute, RendererAttribute>(registry, "SkinnedRendererAttribute");
+#endif
+
     Add<StartAimEffectAttribute, IAttribute>(registry, "StartAimEffectAttribute");
     Add<AimingEffectAttribute, IAttribute>(registry, "AimingEffectAttribute");
     Add<MoveEffectAttribute, IAttribute>(registry, "MoveEffectAttribute");
@@ -137,6 +175,11 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry) {
     Add<AttributeHandler, AbstractHandler>(registry, "AttributeHandler");
     Add<IntAttributeHandler, AttributeHandler>(registry, "IntAttributeHandler");
     Add<StringAttributeHandler, AttributeHandler>(registry, "StringAttributeHandler");
+#ifdef IRONSTRIDE_HAS_RENDER
+    Add<MaterialAttributeHandler, AttributeHandler>(registry, "MaterialAttributeHandler");
+    Add<MeshAttributeHandler, AttributeHandler>(registry, "MeshAttributeHandler");
+    Add<SkinnedMeshAttributeHandler, AttributeHandler>(registry, "SkinnedMeshAttributeHandler");
+#endif
 #else
     (void)registry;
 #endif

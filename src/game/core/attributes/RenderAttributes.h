@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "game/core/attributes/Equality.h"
+#include "game/core/attributes/ReferenceAttribute.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}
+
+namespace game {
+
+class MaterialAttribute : public SharedReferenceAttribute<MaterialAttribute, std::shared_ptr<engine::Material>> {
+    GAME_CLASS_EQUALITY(MaterialAttribute, IAttribute)
+public:
+    using SharedReferenceAttribute::SharedReferenceAttribute;
+};
+
+class MeshAttribute : public SharedReferenceAttribute<MeshAttribute, std::shared_ptr<engine::Mesh>> {
+    GAME_CLASS_EQUALITY(MeshAttribute, IAttribute)
+public:
+    using SharedReferenceAttribute::SharedReferenceAttribute;
+};
+
+// A sprite: a rectangle of a texture. Two sprites are the same when they show the same rectangle of the same live
+// texture in the same way.
+class SpriteAttribute : public ValueAttribute<engine::Sprite> {
+    GAME_CLASS_EQUALITY(SpriteAttribute, IAttribute)
+public:
+    SpriteAttribute() = default;
+    explicit SpriteAttribute(engine::Sprite sprite) : ValueAttribute(std::move(sprite)) {}
+
+    void SetInstance(const IAttribute* attribute) override;
+    std::shared_ptr<IAttribute> CopyInstance() override { return std::make_shared<SpriteAttribute>(_value); }
+};
+
+// The component that supplies a mesh to drawing.
+class MeshHolderAttribute : public AuthoredReferenceAttribute<MeshHolderAttribute, engine::Ref<engine::MeshHolder>> {
+    GAME_CLASS_EQUALITY(MeshHolderAttribute, IAttribute)
+public:
+    static void Describe(engine::Fields<MeshHolderAttribute>& fields);
+
+    using AuthoredReferenceAttribute::AuthoredReferenceAttribute;
+};
+
+class RendererAttribute : public AuthoredReferenceAttribute<RendererAttribute, engine::Ref<engine::Renderer>> {
+    GAME_CLASS_EQUALITY(RendererAttribute, IAttribute)
+public:
+    static void Describe(engine::Fields<RendererAttribute>& fields);
+
+    using AuthoredReferenceAttribute::AuthoredReferenceAttribute;
+};
+
+// A renderer that must be a skinned renderer; its copy is a plain RendererAttribute.
+class SkinnedRendererAttribute : public RendererAttribute {
+    GAME_CLASS_EQUALITY(SkinnedRendererAttribute, IAttribute)
+public:
+    using RendererAttribute::RendererAttribute;
+};
+
+}  // namespace game
