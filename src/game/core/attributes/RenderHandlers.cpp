@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace game {
 
