@@ -141,8 +141,8 @@ TEST_F(Look, MeshChangesReachTheMeshHolderAndTheSkinnedRendererWhileTheyLive) {
 TEST_F(Look, ASkinnedMeshHandlerOnAPlainRendererReportsItAndWritesNothing) {
     testing_support::LogCapture capture;
     auto plain = std::make_shared<SkinnedRendererAttribute>(engine::Ref<engine::Renderer>(renderer));
-    unit->AddAttribute<StaticsTag, IAttribute>(std::make_shared<ParametersTag>(), plain);
-    unit->AddAttribute<StaticsTag, IAttribute>(std::make_shared<ParametersTag>(), std::make_shared<MeshAttribute>());
+    unit->AddAttribute<ParametersTag, IAttribute>(nullptr, plain);
+    unit->AddAttribute<ParametersTag, IAttribute>(nullptr, std::make_shared<MeshAttribute>());
     auto& handler = AddHandler<SkinnedMeshAttributeHandler>();
     handler.SetTag(std::make_shared<ParametersTag>());
     object.SetActive(true);
