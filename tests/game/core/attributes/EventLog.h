@@ -36,7 +36,7 @@ struct EventLog {
     void Value(const V& value) {
         std::ostringstream out;
         out << "value";
-        if constexpr (requires { out << value; }) out << " " << value;
+        if constexpr (std::is_arithmetic_v<V>) out << " " << value;
         lines.push_back(out.str());
     }
     void Text(const game::OptionalText& value) { lines.push_back("value " + (value ? "'" + *value + "'" : "none")); }
