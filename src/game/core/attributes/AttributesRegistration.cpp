@@ -7,6 +7,7 @@
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
 #include "game/core/attributes/AttributableComponent.h"
+#include "game/core/attributes/DictionaryCodec.h"
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/FlagAttributes.h"
 #include "game/core/attributes/NumberAttributes.h"
@@ -28,6 +29,18 @@
 namespace game {
 
 #ifdef IRONSTRIDE_HAS_FIELDS
+
+void Attributable::Describe(engine::Fields<Attributable>& fields) {
+    fields.Field<AttributeDictionary>("_attributes", &Attributable::_attributes);
+}
+
+void AttributableComponent::Describe(engine::Fields<AttributableComponent>& fields) {
+    fields.Field<AttributeDictionary>("_attributes", &AttributableComponent::_attributes);
+}
+
+void AttributableAsset::Describe(engine::Fields<AttributableAsset>& fields) {
+    fields.Field<AttributeDictionary>("_attributes", &AttributableAsset::_attributes);
+}
 
 void IntAttribute::Describe(engine::Fields<IntAttribute>& fields) {
     fields.Field<std::int32_t>("_value", &IntAttribute::_value);
@@ -168,7 +181,7 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry) {
     Add<AttributableContainer, Attributable>(registry, "AttributableContainer");
     Add<AttributableData, Attributable>(registry, "AttributableData");
     Add<AttributableComponent, engine::Component>(registry, "AttributableComponent");
-    Add<AttributableAsset>(registry, "AttributableAsset");
+    Add<AttributableAsset, engine::DataAsset>(registry, "AttributableAsset");
     Add<AttributableAssetData, AttributableAsset>(registry, "AttributableAssetData");
 
     Add<AbstractHandler, engine::Component>(registry, "AbstractHandler");
