@@ -18,6 +18,7 @@
 #include "game/core/attributes/AttributableComponent.h"
 #include "game/core/attributes/DictionaryCodec.h"
 #include "game/core/attributes/NumberAttributes.h"
+#include "game/core/attributes/SceneAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
 #include "game/core/attributes/ValueHandlers.h"
