@@ -134,7 +134,7 @@ TEST(AuthoredDictionaries, FillAUnitThatItsHandlerWatches) {
                 "StaticsTag": [{"$type": "IdAttribute", "_value": "Rifleman"}],
                 "ParametersTag": [{"$type": "HealthAttribute", "_value": 50, "_minValue": 0, "_maxValue": 100},
                                   {"$type": "SceneObjectAttribute", "_value": "Soldier"}]}},
-            {"$type": "StringAttributeHandler", "_attributable": ":Unit", "_tag": {"$type": "StaticsTag"},
+            {"$type": "StringAttributeHandler", "_attributable": "Soldier:Unit", "_tag": {"$type": "StaticsTag"},
              "_text": "Badge:Label"}]},
         {"name": "Badge", "components": [{"$type": "Label"}]}
     ]})";
