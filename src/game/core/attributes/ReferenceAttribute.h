@@ -25,15 +25,17 @@ const void* ReferencedObject(const std::shared_ptr<T>& reference) {
 template <class Self, class Reference>
 class SharedReferenceAttribute : public ValueAttribute<Reference> {
 public:
-    SharedReferenceAttribute() = default;
-    explicit SharedReferenceAttribute(Reference value) : ValueAttribute<Reference>(std::move(value)) {}
-
     void SetInstance(const IAttribute* attribute) override {
         const auto* other = dynamic_cast<const Self*>(attribute);
         if (other && ReferencedObject(other->Value()) != ReferencedObject(this->Value())) this->Store(other->Value());
     }
     // A new attribute of the class carrying the reference.
     std::shared_ptr<IAttribute> CopyInstance() override { return std::make_shared<Self>(this->Value()); }
+
+private:
+    friend Self;
+    SharedReferenceAttribute() = default;
+    explicit SharedReferenceAttribute(Reference value) : ValueAttribute<Reference>(std::move(value)) {}
 };
 
 // A reference that only authored data sets: SetInstance does nothing, so its events are never raised, and a copy
@@ -41,11 +43,13 @@ public:
 template <class Self, class Reference>
 class AuthoredReferenceAttribute : public ValueAttribute<Reference> {
 public:
-    AuthoredReferenceAttribute() = default;
-    explicit AuthoredReferenceAttribute(Reference value) : ValueAttribute<Reference>(std::move(value)) {}
-
     void SetInstance(const IAttribute*) override {}
     std::shared_ptr<IAttribute> CopyInstance() override { return std::make_shared<Self>(); }
+
+private:
+    friend Self;
+    AuthoredReferenceAttribute() = default;
+    explicit AuthoredReferenceAttribute(Reference value) : ValueAttribute<Reference>(std::move(value)) {}
 };
 
 }  // namespace game

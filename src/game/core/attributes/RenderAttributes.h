@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -20,13 +21,15 @@ namespace game {
 class MaterialAttribute : public SharedReferenceAttribute<MaterialAttribute, std::shared_ptr<engine::Material>> {
     GAME_CLASS_EQUALITY(MaterialAttribute, IAttribute)
 public:
-    using SharedReferenceAttribute::SharedReferenceAttribute;
+    MaterialAttribute() = default;
+    explicit MaterialAttribute(std::shared_ptr<engine::Material> value) : SharedReferenceAttribute(std::move(value)) {}
 };
 
 class MeshAttribute : public SharedReferenceAttribute<MeshAttribute, std::shared_ptr<engine::Mesh>> {
     GAME_CLASS_EQUALITY(MeshAttribute, IAttribute)
 public:
-    using SharedReferenceAttribute::SharedReferenceAttribute;
+    MeshAttribute() = default;
+    explicit MeshAttribute(std::shared_ptr<engine::Mesh> value) : SharedReferenceAttribute(std::move(value)) {}
 };
 
 // A sprite: a rectangle of a texture. Two sprites are the same when they show the same rectangle of the same live
@@ -47,7 +50,9 @@ class MeshHolderAttribute : public AuthoredReferenceAttribute<MeshHolderAttribut
 public:
     static void Describe(engine::Fields<MeshHolderAttribute>& fields);
 
-    using AuthoredReferenceAttribute::AuthoredReferenceAttribute;
+    MeshHolderAttribute() = default;
+    explicit MeshHolderAttribute(engine::Ref<engine::MeshHolder> value)
+        : AuthoredReferenceAttribute(std::move(value)) {}
 };
 
 class RendererAttribute : public AuthoredReferenceAttribute<RendererAttribute, engine::Ref<engine::Renderer>> {
@@ -55,7 +60,8 @@ class RendererAttribute : public AuthoredReferenceAttribute<RendererAttribute, e
 public:
     static void Describe(engine::Fields<RendererAttribute>& fields);
 
-    using AuthoredReferenceAttribute::AuthoredReferenceAttribute;
+    RendererAttribute() = default;
+    explicit RendererAttribute(engine::Ref<engine::Renderer> value) : AuthoredReferenceAttribute(std::move(value)) {}
 };
 
 // A renderer that must be a skinned renderer; its copy is a plain RendererAttribute.

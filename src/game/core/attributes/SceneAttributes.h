@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/attributes/Equality.h"
@@ -17,7 +19,9 @@ class SceneObjectAttribute : public SharedReferenceAttribute<SceneObjectAttribut
 public:
     static void Describe(engine::Fields<SceneObjectAttribute>& fields);
 
-    using SharedReferenceAttribute::SharedReferenceAttribute;
+    SceneObjectAttribute() = default;
+    explicit SceneObjectAttribute(engine::Ref<engine::SceneObject> value)
+        : SharedReferenceAttribute(std::move(value)) {}
 };
 
 class TransformAttribute : public AuthoredReferenceAttribute<TransformAttribute, engine::Ref<engine::Transform>> {
@@ -25,7 +29,8 @@ class TransformAttribute : public AuthoredReferenceAttribute<TransformAttribute,
 public:
     static void Describe(engine::Fields<TransformAttribute>& fields);
 
-    using AuthoredReferenceAttribute::AuthoredReferenceAttribute;
+    TransformAttribute() = default;
+    explicit TransformAttribute(engine::Ref<engine::Transform> value) : AuthoredReferenceAttribute(std::move(value)) {}
 };
 
 }  // namespace game

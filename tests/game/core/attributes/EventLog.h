@@ -31,7 +31,7 @@ struct EventLog {
     std::vector<std::string> lines;
     std::vector<std::shared_ptr<game::IAttribute>> carried;
 
-    void Changed(game::IAttribute&) { lines.push_back("changed"); }
+    void Changed(game::IAttribute&) { lines.emplace_back("changed"); }
     template <class V>
     void Value(const V& value) {
         std::ostringstream out;
