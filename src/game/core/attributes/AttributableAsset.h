@@ -1,19 +1,8 @@
 #pragma once
 
+#include "engine/content/DataAsset.h"
 #include "game/core/attributes/AttributeSet.h"
 #include "game/core/attributes/IData.h"
-
-#if __has_include("engine/content/DataAsset.h")
-#include "engine/content/DataAsset.h"
-namespace game {
-using AttributableAssetBase = engine::DataAsset;
-}
-#else
-#include "engine/base/Object.h"
-namespace game {
-using AttributableAssetBase = engine::Object;
-}
-#endif
 
 namespace engine {
 template <class T>
@@ -23,7 +12,7 @@ class Fields;
 namespace game {
 
 // An attribute container authored as a data asset: items, levels, quests, characters, upgrades, sounds.
-class AttributableAsset : public AttributableAssetBase, public AttributeSet {
+class AttributableAsset : public engine::DataAsset, public AttributeSet {
 public:
     static void Describe(engine::Fields<AttributableAsset>& fields);
 

@@ -1,8 +1,6 @@
 #include "game/Registration.h"
 
-// The field lists need the content codecs and the container's resolver; until both are part of the engine the
-// classes are not registered.
-#if __has_include("engine/content/Codecs.h") && __has_include("engine/injection/Resolver.h")
+#include "engine/content/DataAsset.h"
 #include "engine/content/Fields.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
@@ -17,18 +15,13 @@
 #include "game/core/attributes/TextAttributes.h"
 #include "game/core/attributes/ValueHandlers.h"
 #include "game/core/attributes/VectorAttributes.h"
-#define IRONSTRIDE_HAS_FIELDS 1
+// Materials, meshes, sprites and renderers come with the renderer.
 #if __has_include("engine/render/Renderer.h")
 #include "game/core/attributes/RenderHandlers.h"
 #define IRONSTRIDE_HAS_RENDER 1
 #endif
-#else
-#include "engine/base/Type.h"
-#endif
 
 namespace game {
-
-#ifdef IRONSTRIDE_HAS_FIELDS
 
 void Attributable::Describe(engine::Fields<Attributable>& fields) {
     fields.Field<AttributeDictionary>("_attributes", &Attributable::_attributes);
@@ -133,10 +126,7 @@ void Add(engine::ClassRegistry& registry, const char* name) {
 
 }  // namespace
 
-#endif
-
 void RegisterAttributeClasses(engine::ClassRegistry& registry) {
-#ifdef IRONSTRIDE_HAS_FIELDS
     Add<ITag>(registry, "ITag");
     Add<DynamicsTag, ITag>(registry, "DynamicsTag");
     Add<StaticsTag, ITag>(registry, "StaticsTag");
@@ -192,9 +182,6 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry) {
     Add<MaterialAttributeHandler, AttributeHandler>(registry, "MaterialAttributeHandler");
     Add<MeshAttributeHandler, AttributeHandler>(registry, "MeshAttributeHandler");
     Add<SkinnedMeshAttributeHandler, AttributeHandler>(registry, "SkinnedMeshAttributeHandler");
-#endif
-#else
-    (void)registry;
 #endif
 }
 
