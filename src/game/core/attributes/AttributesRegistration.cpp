@@ -17,6 +17,7 @@
 #include "game/core/attributes/VectorAttributes.h"
 // Materials, meshes, sprites and renderers come with the renderer.
 #if __has_include("engine/render/Renderer.h")
+#include "engine/render/RenderAssets.h"
 #include "game/core/attributes/RenderHandlers.h"
 #define IRONSTRIDE_HAS_RENDER 1
 #endif
@@ -91,8 +92,16 @@ void StringAttributeHandler::Describe(engine::Fields<StringAttributeHandler>& fi
 }
 
 #ifdef IRONSTRIDE_HAS_RENDER
-// Materials, meshes and sprites are authored by catalogue name once the catalogue gives them a codec; until then
-// their attributes are set from code only.
+// Materials and meshes are named by their catalogue assets. Sprites have no authored form yet: their attributes are
+// set from code.
+void MaterialAttribute::Describe(engine::Fields<MaterialAttribute>& fields) {
+    fields.Field<std::shared_ptr<engine::Material>>("_value", &MaterialAttribute::_value);
+}
+
+void MeshAttribute::Describe(engine::Fields<MeshAttribute>& fields) {
+    fields.Field<std::shared_ptr<engine::Mesh>>("_value", &MeshAttribute::_value);
+}
+
 void MeshHolderAttribute::Describe(engine::Fields<MeshHolderAttribute>& fields) {
     fields.Field<engine::Ref<engine::MeshHolder>>("_value", &MeshHolderAttribute::_value);
 }

@@ -21,6 +21,8 @@ namespace game {
 class MaterialAttribute : public SharedReferenceAttribute<MaterialAttribute, std::shared_ptr<engine::Material>> {
     GAME_CLASS_EQUALITY(MaterialAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<MaterialAttribute>& fields);
+
     MaterialAttribute() = default;
     explicit MaterialAttribute(std::shared_ptr<engine::Material> value) : SharedReferenceAttribute(std::move(value)) {}
 };
@@ -28,6 +30,8 @@ public:
 class MeshAttribute : public SharedReferenceAttribute<MeshAttribute, std::shared_ptr<engine::Mesh>> {
     GAME_CLASS_EQUALITY(MeshAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<MeshAttribute>& fields);
+
     MeshAttribute() = default;
     explicit MeshAttribute(std::shared_ptr<engine::Mesh> value) : SharedReferenceAttribute(std::move(value)) {}
 };
