@@ -2,6 +2,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/Fields.h"
+#include "engine/render/RenderAssets.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
 #include "game/core/attributes/AttributableComponent.h"
@@ -10,17 +11,12 @@
 #include "game/core/attributes/FlagAttributes.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/ObjectificationAttribute.h"
+#include "game/core/attributes/RenderHandlers.h"
 #include "game/core/attributes/SceneAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
 #include "game/core/attributes/ValueHandlers.h"
 #include "game/core/attributes/VectorAttributes.h"
-// Materials, meshes, sprites and renderers come with the renderer.
-#if __has_include("engine/render/Renderer.h")
-#include "engine/render/RenderAssets.h"
-#include "game/core/attributes/RenderHandlers.h"
-#define IRONSTRIDE_HAS_RENDER 1
-#endif
 
 namespace game {
 
@@ -91,7 +87,6 @@ void StringAttributeHandler::Describe(engine::Fields<StringAttributeHandler>& fi
     fields.Field("_tag", &StringAttributeHandler::_tag);
 }
 
-#ifdef IRONSTRIDE_HAS_RENDER
 // Materials and meshes are named by their catalogue assets. Sprites have no authored form yet: their attributes are
 // set from code.
 void MaterialAttribute::Describe(engine::Fields<MaterialAttribute>& fields) {
@@ -122,7 +117,6 @@ void MeshAttributeHandler::Describe(engine::Fields<MeshAttributeHandler>& fields
 void SkinnedMeshAttributeHandler::Describe(engine::Fields<SkinnedMeshAttributeHandler>& fields) {
     fields.Field("_tag", &SkinnedMeshAttributeHandler::_tag);
 }
-#endif
 
 namespace {
 
@@ -162,14 +156,12 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry) {
     Add<TransformAttribute, IAttribute>(registry, "TransformAttribute");
     Add<ObjectificationAttribute, IAttribute>(registry, "ObjectificationAttribute");
 
-#ifdef IRONSTRIDE_HAS_RENDER
     Add<MaterialAttribute, IAttribute>(registry, "MaterialAttribute");
     Add<MeshAttribute, IAttribute>(registry, "MeshAttribute");
     Add<SpriteAttribute, IAttribute>(registry, "SpriteAttribute");
     Add<MeshHolderAttribute, IAttribute>(registry, "MeshHolderAttribute");
     Add<RendererAttribute, IAttribute>(registry, "RendererAttribute");
     Add<SkinnedRendererAttribute, RendererAttribute>(registry, "SkinnedRendererAttribute");
-#endif
 
     Add<StartAimEffectAttribute, IAttribute>(registry, "StartAimEffectAttribute");
     Add<AimingEffectAttribute, IAttribute>(registry, "AimingEffectAttribute");
@@ -187,11 +179,9 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry) {
     Add<AttributeHandler, AbstractHandler>(registry, "AttributeHandler");
     Add<IntAttributeHandler, AttributeHandler>(registry, "IntAttributeHandler");
     Add<StringAttributeHandler, AttributeHandler>(registry, "StringAttributeHandler");
-#ifdef IRONSTRIDE_HAS_RENDER
     Add<MaterialAttributeHandler, AttributeHandler>(registry, "MaterialAttributeHandler");
     Add<MeshAttributeHandler, AttributeHandler>(registry, "MeshAttributeHandler");
     Add<SkinnedMeshAttributeHandler, AttributeHandler>(registry, "SkinnedMeshAttributeHandler");
-#endif
 }
 
 }  // namespace game
