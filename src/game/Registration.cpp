@@ -10,6 +10,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterAttributeClasses(registry);
     RegisterDataClasses(registry);
     RegisterExtensionClasses(registry);
+    RegisterInputClasses(registry);
 }
 
 }  // namespace game

@@ -15,5 +15,7 @@ void RegisterAttributeClasses(engine::ClassRegistry& registry);
 void RegisterDataClasses(engine::ClassRegistry& registry);
 // The shared extensions of the application folder (the selectables group).
 void RegisterExtensionClasses(engine::ClassRegistry& registry);
+// The touch samples, touches and the touch-action wrapper.
+void RegisterInputClasses(engine::ClassRegistry& registry);
 
 }  // namespace game
