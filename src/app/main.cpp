@@ -12,12 +12,14 @@
 #include "app/Options.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Tweens.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
 #include "engine/cameras/CameraRig.h"
 #include "engine/content/ContentClasses.h"
 #include "engine/host/Host.h"
 #include "engine/host/Window.h"
+#include "engine/input/InputSystem.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
     engine::Navigation navigation(world);
     engine::AnimationSystem animation(world);
     engine::CameraRig cameraRig(world);
+    // The sound card's mixer runs on a thread of its own, so the sound comes after the host.
+    engine::InputSystem input(world);
+    engine::AudioSystem audio(world);
     // The window and its drawing come next; without a display or OpenGL ES 3.0 the program says so and stops.
     std::unique_ptr<engine::Window> window;
     engine::Graphics graphics(world);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/audio/AudioClip.h"
@@ -168,6 +169,12 @@ AudioSystem::AudioSystem(World& world, AudioOptions options) : _world(world) {
     }
     _world.AddSystem(FramePhase::Animation, *this);
     _world.SetService<AudioSystem>(this);
+}
+
+AudioSystem& AudioSystem::Of(World& world) {
+    AudioSystem* system = world.FindService<AudioSystem>();
+    if (!system) throw std::logic_error("the world has no audio system");
+    return *system;
 }
 
 AudioSystem::~AudioSystem() {

@@ -40,6 +40,9 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
+    // The world's audio system; throws when the world has none.
+    static AudioSystem& Of(World& world);
+
     // Sound reaches a sound card.
     bool IsAudible() const;
     // The loopback device mixes, by the frame clock.

@@ -1,8 +1,11 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 #include <type_traits>
 
+#include "engine/base/Log.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 
@@ -11,6 +14,12 @@ namespace engine {
 InputSystem::InputSystem(World& world) : _world(world) {
     _world.AddSystem(FramePhase::Input, *this);
     _world.SetService<InputSystem>(this);
+}
+
+InputSystem& InputSystem::Of(World& world) {
+    InputSystem* system = world.FindService<InputSystem>();
+    if (!system) throw std::logic_error("the world has no input system");
+    return *system;
 }
 
 InputSystem::~InputSystem() {
@@ -98,7 +107,11 @@ void InputSystem::Apply(const InputEvent& event) {
                 SampleActions();
             } else if constexpr (std::is_same_v<E, TextEvent>) {
                 keyboard._text += e.text;
-                TextEntered.Raise(e.text);
+                try {
+                    TextEntered.Raise(e.text);
+                } catch (const std::exception& error) {
+                    Log::Error("error in a text entry callback: {}", error.what());
+                }
             } else if constexpr (std::is_same_v<E, FocusEvent>) {
                 _focused = e.focused;
                 if (!e.focused) ReleaseEverything();

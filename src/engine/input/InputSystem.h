@@ -30,7 +30,10 @@ public:
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    // Handled at the next input phase, after the events queued before it.
+    // The world's input system; throws when the world has none.
+    static InputSystem& Of(World& world);
+
+    // Handled at the next input phase, after the events queued before it. Main thread only, like the frame.
     void Queue(InputEvent event);
 
     const Touchscreen& GetTouchscreen() const { return _devices.touchscreen; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/audio/AudioFixture.h"
 #include "support/LogCapture.h"
 
@@ -147,7 +149,9 @@ TEST(AudioSource, StopsWhenDisabledAndOutlivesItsSystem) {
     source.Play();
     t.Step();
     EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(&engine::AudioSystem::Of(t.world), audio.get());
     audio.reset();
+    EXPECT_THROW(engine::AudioSystem::Of(t.world), std::logic_error);
     EXPECT_FALSE(source.IsPlaying());
     source.Stop();
     t.Step();

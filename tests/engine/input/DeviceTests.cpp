@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/input/InputFixture.h"
 #include "engine/input/Key.h"
 
@@ -93,13 +95,13 @@ TEST(InputDevices, NameKeysBothWays) {
 TEST(InputDevices, StopBeingSampledWhenTheSystemGoes) {
     testing_support::TestWorld t;
     auto input = std::make_unique<engine::InputSystem>(t.world);
-    EXPECT_EQ(t.world.FindService<engine::InputSystem>(), input.get());
+    EXPECT_EQ(&engine::InputSystem::Of(t.world), input.get());
     input->RegisterComposite<input_tests::FingerComposite>("Finger");
     auto asset = engine::InputActionAsset::FromJson(
         *input, input_tests::Description(input_tests::Action("A"), input_tests::Binding("A", "<Keyboard>/a")));
     asset->Enable();
     input.reset();
-    EXPECT_EQ(t.world.FindService<engine::InputSystem>(), nullptr);
+    EXPECT_THROW(engine::InputSystem::Of(t.world), std::logic_error);
     EXPECT_EQ(asset->System(), nullptr);
     t.Step();
     asset->Disable();
