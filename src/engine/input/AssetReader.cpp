@@ -176,10 +176,10 @@ private:
     std::set<std::string> _ids;
 };
 
-std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system, std::string_view text) {
+std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system, std::string_view json) {
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end(), nullptr, true, true);
+        root = Json::parse(json.begin(), json.end(), nullptr, true, true);
     } catch (const Json::parse_error& e) {
         throw InputError(std::string("input description: ") + e.what());
     }

@@ -15,9 +15,9 @@ using game::Touch;
 
 struct EventLog {
     std::vector<std::string> events;
-    void OnPress(Touch&) { events.push_back("press"); }
-    void OnHold(Touch&) { events.push_back("hold"); }
-    void OnRelease(Touch&) { events.push_back("release"); }
+    void OnPress(Touch&) { events.emplace_back("press"); }
+    void OnHold(Touch&) { events.emplace_back("hold"); }
+    void OnRelease(Touch&) { events.emplace_back("release"); }
     void Watch(Touch& touch) {
         touch.Press.Subscribe(this, &EventLog::OnPress);
         touch.Hold.Subscribe(this, &EventLog::OnHold);
