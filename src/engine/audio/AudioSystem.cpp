@@ -310,7 +310,8 @@ void AudioSystem::Update(float) {
     if (!_device) return;
     _device->Use();
     UpdateListener();
-    for (AudioSource* source : _sources) source->Follow();
+    for (AudioSource* source : _sources)
+        if (source->_spatial) source->Follow();
     _device->DropUnusedBuffers();
     if (_device->loopback) Mix(_world.GetTime().unscaledDeltaTime);
 }
