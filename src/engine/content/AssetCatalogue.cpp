@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Type.h"
+#include "engine/content/AssetFileLoaders.h"
 #include "engine/content/AssetReference.h"
 #include "engine/content/ContentError.h"
 #include "engine/scene/World.h"
@@ -67,6 +68,7 @@ const Json& AssetCatalogue::TemplateDocument(std::string_view name, std::string&
 std::shared_ptr<DataAsset> AssetCatalogue::LoadAssetNow(std::string_view name) {
     const std::string key(name);
     if (auto it = _impl->assets.find(key); it != _impl->assets.end()) return it->second;
+    if (std::shared_ptr<DataAsset> asset = LoadOtherFile(key)) return asset;
     std::string file;
     const Json& document = Document(name, AssetExtension, file);
     if (_impl->loadingAssets.contains(key))
@@ -97,6 +99,30 @@ std::shared_ptr<DataAsset> AssetCatalogue::LoadAssetNow(std::string_view name) {
     asset->SetCatalogueName(key);
     _impl->assets.emplace(key, asset);
     return asset;
+}
+
+std::shared_ptr<DataAsset> AssetCatalogue::LoadOtherFile(const std::string& name) {
+    const std::string assetFile = name + std::string(AssetExtension);
+    if (!CatalogueNameProblem(name).empty() || _impl->documents.contains(assetFile) ||
+        Files::Exists(_folder / assetFile))
+        return nullptr;
+    for (const auto& [extension, load] : _world.Registry().Extension<AssetFileLoaders>().All()) {
+        const std::string file = name + extension;
+        if (!Files::Exists(_folder / file)) continue;
+        std::shared_ptr<DataAsset> asset;
+        try {
+            asset = load(_folder / file);
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ContentError(file, "", e.what());
+        }
+        if (!asset) throw ContentError(file, "", "the file made no asset");
+        asset->SetCatalogueName(name);
+        _impl->assets.emplace(name, asset);
+        return asset;
+    }
+    return nullptr;
 }
 
 bool AssetCatalogue::IsLoaded(std::string_view name) const { return _impl->assets.contains(std::string(name)); }

@@ -44,7 +44,8 @@ public:
     World& GetWorld() const { return _world; }
     const std::filesystem::path& Folder() const { return _folder; }
 
-    // Data assets.
+    // Data assets: "<name>.asset.json", or a file of another kind that a loader of the registry's AssetFileLoaders
+    // reads ("<name>.wav").
     Pending<std::shared_ptr<DataAsset>> LoadAsset(std::string name);
     std::shared_ptr<DataAsset> LoadAssetNow(std::string_view name) override;
     template <class T>
@@ -80,6 +81,8 @@ private:
     bool IsParsed(std::string_view name, std::string_view extension) const;
 
     Task<std::shared_ptr<DataAsset>> LoadAssetFlow(std::string name, std::shared_ptr<float> progress);
+    // A name without an ".asset.json" file, read through the registry's AssetFileLoaders; null when none serves it.
+    std::shared_ptr<DataAsset> LoadOtherFile(const std::string& name);
     Task<Ref<SceneObject>> InstantiateFlow(std::string name, Ref<Transform> parent, bool parented,
                                            std::shared_ptr<float> progress);
     Task<Ref<Scene>> LoadSceneFlow(std::string name, SceneLoadMode mode, std::shared_ptr<float> progress);
