@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Tweens.h"
+#include "engine/audio/AudioClasses.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     // The engine's content bases first: every component class the game registers reaches Engine.Component.
     engine::RegisterContentClasses(registry);
     engine::RegisterRenderClasses(registry);
+    engine::RegisterAudioClasses(registry);
     game::RegisterClasses(registry);
     if (!app::Boot(world, options)) return 1;
     host.Run();

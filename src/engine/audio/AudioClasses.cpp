@@ -1,35 +1,29 @@
 #include "engine/audio/AudioClasses.h"
 
-// The field list needs the content codecs; until they are part of the engine the class is registered without one.
-#if __has_include("engine/content/Codecs.h") && __has_include("engine/injection/Resolver.h")
-#include "engine/content/Fields.h"
-#define IRONSTRIDE_AUDIO_FIELDS 1
-#endif
-
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Type.h"
+#include "engine/content/AssetFileLoaders.h"
+#include "engine/content/Fields.h"
 
 namespace engine {
 
-#ifdef IRONSTRIDE_AUDIO_FIELDS
-// The clip is set by code (the sound players load it) until clips are catalogue assets.
 void AudioSource::Describe(Fields<AudioSource>& fields) {
-    fields.Field("_volume", &AudioSource::_volume)
+    fields.Field("_clip", &AudioSource::_clip)
+        .Field("_volume", &AudioSource::_volume)
         .Field("_pitch", &AudioSource::_pitch)
         .Field("_loop", &AudioSource::_loop)
         .Field("_mute", &AudioSource::_mute)
         .Field("_spatial", &AudioSource::_spatial)
         .Field("_minDistance", &AudioSource::_minDistance)
-        .Field("_maxDistance", &AudioSource::_maxDistance);
+        .Field("_maxDistance", &AudioSource::_maxDistance)
+        .Field("_playOnEnable", &AudioSource::_playOnEnable);
 }
-#endif
 
 void RegisterAudioClasses(ClassRegistry& registry) {
-#ifdef IRONSTRIDE_AUDIO_FIELDS
-    Register<AudioSource, Component>(registry, "Engine.Audio.AudioSource");
-#else
-    registry.Add<AudioSource, Component>("Engine.Audio.AudioSource");
-#endif
+    if (!registry.Find<AudioClip>()) Register<AudioClip, DataAsset>(registry, "Engine.Audio.AudioClip");
+    if (!registry.Find<AudioSource>()) Register<AudioSource, Component>(registry, "Engine.Audio.AudioSource");
+    registry.Extension<AssetFileLoaders>().Add(
+        ".wav", [](const std::filesystem::path& file) -> std::shared_ptr<DataAsset> { return AudioClip::Load(file); });
 }
 
 }  // namespace engine

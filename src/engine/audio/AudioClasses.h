@@ -4,7 +4,8 @@ namespace engine {
 
 class ClassRegistry;
 
-// The audio classes that content can name; engine::Component must be registered before.
+// The audio classes that content can name (Engine.Audio.AudioClip, Engine.Audio.AudioSource), and the catalogue's
+// reader of "<name>.wav" files as clips. The content classes (RegisterContentClasses) must be registered before.
 void RegisterAudioClasses(ClassRegistry& registry);
 
 }  // namespace engine

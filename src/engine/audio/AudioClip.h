@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Object.h"
+#include "engine/content/DataAsset.h"
 
 namespace engine {
 
@@ -22,7 +22,8 @@ public:
 
 // A sound in memory: 16-bit PCM, mono or stereo, interleaved. Shared by the sources that play it, so that a source
 // may outlive whoever released the clip. Stereo clips play as they are; only mono clips are placed in space.
-class AudioClip : public engine::Object {
+// The catalogue reads "<name>.wav" as the clip <name> once RegisterAudioClasses has run for its registry.
+class AudioClip : public DataAsset {
 public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
 

@@ -21,6 +21,7 @@ void AudioSource::OnEnable() {
     if (!_system) return;
     _handle = _system->AddSource(*this);
     ApplyAll();
+    if (_playOnEnable) Play();
 }
 
 void AudioSource::OnDisable() {

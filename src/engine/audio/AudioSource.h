@@ -40,6 +40,9 @@ public:
     float MinDistance() const { return _minDistance; }
     float MaxDistance() const { return _maxDistance; }
     void SetDistances(float minDistance, float maxDistance);
+    // Starts playing each time it is enabled (an authored ambience, a looped engine noise).
+    bool PlayOnEnable() const { return _playOnEnable; }
+    void SetPlayOnEnable(bool play) { _playOnEnable = play; }
 
     // From the start of the clip; nothing without a clip.
     void Play();
@@ -82,6 +85,7 @@ private:
     bool _spatial = false;
     float _minDistance = 1;
     float _maxDistance = 500;
+    bool _playOnEnable = false;
 };
 
 }  // namespace engine
