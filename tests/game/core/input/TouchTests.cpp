@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Type.h"
+#include "engine/content/RecordSerializer.h"
+#include "game/Registration.h"
 #include "game/core/input/InputData.h"
 #include "game/core/input/Touch.h"
 
@@ -83,6 +86,17 @@ TEST(InputData, EqualsEveryOtherInputDataWhateverItHolds) {
     struct OtherData : game::IData {};
     const OtherData other;
     EXPECT_FALSE(a.Equals(other));
+}
+
+TEST(Pointer, IsWrittenUnderItsFieldNamesAndReadBack) {
+    engine::ClassRegistry registry;
+    game::RegisterInputClasses(registry);
+    const engine::RecordSerializer records(registry, {.typeNames = false, .assembly = ""});
+    const Pointer sample = Sample(true, {1.5f, 2}, {-3, 4}, 0.25f);
+    const std::string text = records.Write(sample);
+    EXPECT_EQ(text, R"({"Contact":true,"Position":[1.5,2.0],"Delta":[-3.0,4.0],"Pressure":0.25})");
+    EXPECT_EQ(records.Read<Pointer>(text), sample);
+    EXPECT_EQ(records.Read<Pointer>(R"({"Contact":false,"Position":[0,0],"Delta":[0,0],"Pressure":null})"), Pointer{});
 }
 
 }  // namespace
