@@ -59,6 +59,7 @@ protected:
         std::ofstream(folder / file, std::ios::binary) << bytes;
     }
 
+public:
     audio_tests::AudioWorld w;
     std::filesystem::path folder;
     std::unique_ptr<engine::AssetCatalogue> catalogue;
