@@ -19,6 +19,7 @@
 #include "engine/cameras/CameraRig.h"
 #include "engine/content/ContentClasses.h"
 #include "engine/host/Host.h"
+#include "engine/host/InputBridge.h"
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/Navigation.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     host.Attach(*window);
+    // The window's fingers, mouse, keys, text and focus reach the input system.
+    engine::InputBridge inputBridge(*window, input);
     // The engine's content bases first: every component class the game registers reaches Engine.Component.
     engine::RegisterContentClasses(registry);
     engine::RegisterRenderClasses(registry);

@@ -18,6 +18,8 @@ enum class DeviceEventType {
     KeyDown,
     KeyUp,
     TextInput,
+    FocusGained,
+    FocusLost,
 };
 
 // One event of the player's devices, as the window received it, in the engine's terms: positions are drawable pixels

@@ -34,6 +34,8 @@ std::string DisplayHint() {
 Window::Window(World& world, WindowOptions options) : _world(world) {
     // X11 through EGL, as every other driver here, so that one GL ES library serves them all.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The mouse is not also reported as a finger (fingers reported as the mouse are marked fromTouch).
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot open a window, no display: ") + SDL_GetError() + "; " + DisplayHint());
 
@@ -150,6 +152,13 @@ void Window::PollEvents() {
                     case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED: RefreshScreen(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // Listeners release what is held when the focus goes, so that nothing stays pressed.
+                        d.type = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? DeviceEventType::FocusGained
+                                                                                : DeviceEventType::FocusLost;
+                        device = true;
+                        break;
                     default: break;
                 }
                 break;
