@@ -1,11 +1,15 @@
 #include "engine/animation/AnimationClasses.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Rigging.h"
 #include "engine/animation/StateBehaviour.h"
+#include "engine/base/Curve.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 
@@ -30,6 +34,19 @@ void AnimationClip::Describe(Fields<AnimationClip>& fields) {
     fields.Field("loop", &AnimationClip::loop);
     fields.Field("curves", &AnimationClip::curves);
     fields.Field("events", &AnimationClip::events);
+}
+
+// Parameter types and condition modes are authored by name.
+constexpr auto EnumNames(AnimatorParameterType) {
+    return std::array{std::pair{AnimatorParameterType::Float, "Float"}, std::pair{AnimatorParameterType::Int, "Int"},
+                      std::pair{AnimatorParameterType::Bool, "Bool"},
+                      std::pair{AnimatorParameterType::Trigger, "Trigger"}};
+}
+
+constexpr auto EnumNames(ConditionMode) {
+    return std::array{std::pair{ConditionMode::If, "If"},           std::pair{ConditionMode::IfNot, "IfNot"},
+                      std::pair{ConditionMode::Greater, "Greater"}, std::pair{ConditionMode::Less, "Less"},
+                      std::pair{ConditionMode::Equals, "Equals"},   std::pair{ConditionMode::NotEqual, "NotEqual"}};
 }
 
 void AnimatorParameter::Describe(Fields<AnimatorParameter>& fields) {
@@ -106,6 +123,18 @@ void AimConstraint::Describe(Fields<AimConstraint>& fields) {
 void RigSwitch::Describe(Fields<RigSwitch>& fields) { fields.Field("_constraints", &RigSwitch::_constraints); }
 
 void RegisterAnimationClasses(ClassRegistry& registry) {
+    // The value types inside clips and controllers, so that content can write them out; curves may be registered
+    // already by another module that reads them.
+    if (!registry.Find<Keyframe>()) Register<Keyframe>(registry, "Engine.Keyframe");
+    if (!registry.Find<Curve>()) Register<Curve>(registry, "Engine.Curve");
+    Register<ClipCurve>(registry, "Engine.Animation.ClipCurve");
+    Register<ClipEvent>(registry, "Engine.Animation.ClipEvent");
+    Register<AnimatorParameter>(registry, "Engine.Animation.AnimatorParameter");
+    Register<AnimatorCondition>(registry, "Engine.Animation.AnimatorCondition");
+    Register<AnimatorTransition>(registry, "Engine.Animation.AnimatorTransition");
+    Register<AnimatorState>(registry, "Engine.Animation.AnimatorState");
+    Register<AnimatorLayer>(registry, "Engine.Animation.AnimatorLayer");
+    Register<StateBehaviourSlot>(registry, "Engine.Animation.StateBehaviourSlot");
     Register<AnimationClip>(registry, "Engine.Animation.AnimationClip");
     Register<AnimatorController>(registry, "Engine.Animation.AnimatorController");
     Register<StateBehaviour>(registry, "Engine.Animation.StateBehaviour");
