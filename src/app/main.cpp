@@ -10,6 +10,7 @@
 
 #include "app/Boot.h"
 #include "app/Options.h"
+#include "engine/animation/AnimationClasses.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioClasses.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     engine::InputBridge inputBridge(*window, input);
     // The engine's content bases first: every component class the game registers reaches Engine.Component.
     engine::RegisterContentClasses(registry);
+    engine::RegisterAnimationClasses(registry);
     engine::RegisterRenderClasses(registry);
     engine::RegisterAudioClasses(registry);
     game::RegisterClasses(registry);

@@ -11,6 +11,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterDataClasses(registry);
     RegisterExtensionClasses(registry);
     RegisterInputClasses(registry);
+    RegisterUnitAnimationClasses(registry);
 }
 
 }  // namespace game

@@ -17,5 +17,8 @@ void RegisterDataClasses(engine::ClassRegistry& registry);
 void RegisterExtensionClasses(engine::ClassRegistry& registry);
 // The touch samples, touches and the touch-action wrapper.
 void RegisterInputClasses(engine::ClassRegistry& registry);
+// The animator wrapper, its state behaviour and the enemy units' animation driver. Needs the engine's animation
+// classes registered first.
+void RegisterUnitAnimationClasses(engine::ClassRegistry& registry);
 
 }  // namespace game
