@@ -100,13 +100,21 @@ struct AnimatedUnit {
             if (b->Id() == id) return *b;
         throw std::logic_error("no behaviour " + id);
     }
-    // Adds the driver, wired to the animator and injected as a scene's loading would.
-    template <class Driver>
-    Driver& AddDriver() {
+    // Adds the driver, wired to the animator (and by `wire`) and injected before it is enabled, as a scene's loading
+    // does.
+    template <class Driver, class Wire>
+    Driver& AddDriver(Wire wire) {
+        unit.SetActive(false);
         Driver& driver = unit.AddComponent<Driver>();
         driver.SetAnimator(animator);
+        wire(driver);
         container->InjectSceneObject(unit);
+        unit.SetActive(true);
         return driver;
+    }
+    template <class Driver>
+    Driver& AddDriver() {
+        return AddDriver<Driver>([](Driver&) {});
     }
 
     testing_support::TestWorld t;
