@@ -1,0 +1,96 @@
+#include "engine/widgets/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace engine::ui {
+
+Font::Font(const std::filesystem::path& path) {
+    // SDL_ttf counts its initialisations; each font holds one.
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
+    _font = TTF_OpenFont(path.c_str(), 16);
+    if (!_font) {
+        const std::string reason = TTF_GetError();
+        TTF_Quit();
+        throw std::runtime_error("cannot open the font " + path.string() + ": " + reason);
+    }
+    _pixels = 16;
+    TTF_SetFontHinting(_font, TTF_HINTING_LIGHT);
+}
+
+Font::~Font() {
+    TTF_CloseFont(_font);
+    TTF_Quit();
+}
+
+void Font::Size(int pixels) {
+    pixels = std::max(pixels, 1);
+    if (pixels == _pixels) return;
+    TTF_SetFontSize(_font, pixels);
+    _pixels = pixels;
+}
+
+int Font::LineHeight(int pixels) {
+    Size(pixels);
+    return TTF_FontLineSkip(_font);
+}
+
+int Font::Ascent(int pixels) {
+    Size(pixels);
+    return TTF_FontAscent(_font);
+}
+
+int Font::Width(std::string_view text, int pixels) {
+    if (text.empty()) return 0;
+    Size(pixels);
+    const std::string line(text);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(_font, line.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+Bitmap Font::DrawLine(std::string_view text, int pixels) {
+    Bitmap bitmap;
+    if (text.empty()) return bitmap;
+    Size(pixels);
+    const std::string line(text);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(_font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn) return bitmap;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return bitmap;
+    bitmap.width = rgba->w;
+    bitmap.height = rgba->h;
+    bitmap.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&bitmap.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return bitmap;
+}
+
+FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+Font* FontLibrary::Find(const std::string& name) {
+    auto it = _fonts.find(name);
+    if (it != _fonts.end()) return it->second.get();
+    std::unique_ptr<Font>& slot = _fonts[name];
+    const std::string file = name == "Play" ? "Play-Regular.ttf" : name + ".ttf";
+    try {
+        slot = std::make_unique<Font>(_folder / file);
+    } catch (const std::exception& e) {
+        Log::Error("{}", e.what());
+    }
+    return slot.get();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/Bitmap.h"
+
+struct _TTF_Font;
+
+namespace engine::ui {
+
+// One typeface file, drawn at any pixel size: text is drawn at the size it is shown, never scaled afterwards.
+class Font {
+public:
+    // Throws std::runtime_error with the file and reason when it cannot be opened.
+    explicit Font(const std::filesystem::path& path);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Distance between baselines, and the height above the baseline, at a pixel size.
+    int LineHeight(int pixels);
+    int Ascent(int pixels);
+    // Advance width of a line of UTF-8 text.
+    int Width(std::string_view text, int pixels);
+    // A line drawn in white with its coverage in alpha, LineHeight high; empty for empty text.
+    Bitmap DrawLine(std::string_view text, int pixels);
+
+private:
+    void Size(int pixels);
+    _TTF_Font* _font = nullptr;
+    int _pixels = 0;
+};
+
+// The typefaces that texts name, read from one folder on first use: "Play" is Play-Regular.ttf, any other name
+// is that name's .ttf file.
+class FontLibrary {
+public:
+    explicit FontLibrary(std::filesystem::path folder);
+    // The named typeface, or null (logged once) when it cannot be read.
+    Font* Find(const std::string& name);
+
+private:
+    std::filesystem::path _folder;
+    std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;
+};
+
+}  // namespace engine::ui
