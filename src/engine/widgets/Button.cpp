@@ -3,7 +3,9 @@
 namespace engine::ui {
 
 void Button::Press() {
-    if (IsActiveAndEnabled() && IsInteractable()) OnClick.Raise();
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    OnClick.Raise();
+    _onClick.Invoke();
 }
 
 void Button::OnUiPointerClick(const UiPointer&) { Press(); }

@@ -107,7 +107,8 @@ std::vector<UiRaycastHit> UiSystem::RaycastAll(const Vector2& screenPoint) {
         };
         std::vector<Candidate> candidates;
         WalkCanvas(**c, [&](SceneObject& object, const GroupState& state, const Vector4& clip) {
-            if (!state.blocksRaycasts) return false;
+            // A group below may ignore its parents, so the walk goes on below one that does not block.
+            if (!state.blocksRaycasts) return true;
             for (Graphic* graphic : object.GetComponents<Graphic>())
                 if (graphic->Enabled() && graphic->RaycastTarget()) candidates.push_back({graphic, clip});
             return true;

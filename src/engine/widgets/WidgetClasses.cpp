@@ -14,16 +14,12 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 
-// The authored fields need the content module's codecs; until it has them the classes are registered bare.
-#if __has_include("engine/content/Codecs.h")
+#include "engine/content/AuthoredEvent.h"
 #include "engine/content/Fields.h"
-#define IRONSTRIDE_WIDGET_FIELDS 1
-#endif
 
 namespace engine {
 namespace ui {
 
-#ifdef IRONSTRIDE_WIDGET_FIELDS
 void RectTransform::Describe(Fields<RectTransform>& fields) {
     fields.Field("anchorMin", &RectTransform::_anchorMin);
     fields.Field("anchorMax", &RectTransform::_anchorMax);
@@ -82,6 +78,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Field("minSize", &Text::_minSize);
     fields.Field("maxSize", &Text::_maxSize);
     fields.Field("lineSpacing", &Text::_lineSpacing);
+    fields.Operation("SetText", &Text::SetText);
 }
 
 void ColorBlock::Describe(Fields<ColorBlock>& fields) {
@@ -104,6 +101,12 @@ void Selectable::Describe(Fields<Selectable>& fields) {
     fields.Field("colors", &Selectable::_colors);
     fields.Field("spriteState", &Selectable::_spriteState);
     fields.Field("targetGraphic", &Selectable::_targetGraphic);
+    fields.Operation("SetInteractable", &Selectable::SetInteractable);
+}
+
+void Button::Describe(Fields<Button>& fields) {
+    fields.Field("onClick", &Button::_onClick);
+    fields.Operation("Press", &Button::Press);
 }
 
 void Slider::Describe(Fields<Slider>& fields) {
@@ -114,6 +117,7 @@ void Slider::Describe(Fields<Slider>& fields) {
     fields.Field("direction", &Slider::_direction);
     fields.Field("fillRect", &Slider::_fillRect);
     fields.Field("handleRect", &Slider::_handleRect);
+    fields.Operation("SetValue", &Slider::SetValue);
 }
 
 void TextField::Describe(Fields<TextField>& fields) {
@@ -122,6 +126,7 @@ void TextField::Describe(Fields<TextField>& fields) {
     fields.Field("textComponent", &TextField::_textComponent);
     fields.Field("placeholder", &TextField::_placeholder);
     fields.Field("caret", &TextField::_caret);
+    fields.Operation("SetText", &TextField::SetText);
 }
 
 void Padding::Describe(Fields<Padding>& fields) {
@@ -156,26 +161,17 @@ void LinearLayoutGroup::Describe(Fields<LinearLayoutGroup>& fields) {
     fields.Field("childForceExpandWidth", &LinearLayoutGroup::_childForceExpandWidth);
     fields.Field("childForceExpandHeight", &LinearLayoutGroup::_childForceExpandHeight);
 }
-#endif
 
 namespace {
 
 template <class T, class Base>
 void Class(ClassRegistry& registry, const char* name) {
-#ifdef IRONSTRIDE_WIDGET_FIELDS
     Register<T, Base>(registry, name);
-#else
-    registry.Add<T, Base>(name);
-#endif
 }
 
 template <class T>
 void Value(ClassRegistry& registry, const char* name) {
-#ifdef IRONSTRIDE_WIDGET_FIELDS
     Register<T>(registry, name);
-#else
-    registry.Add<T>(name);
-#endif
 }
 
 }  // namespace
