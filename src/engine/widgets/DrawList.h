@@ -31,6 +31,10 @@ struct UiQuad {
     bool HasClip() const { return clip.z >= 0; }
 };
 
+// The parts of a quad inside its clip rectangle, as quads (a triangle repeats its last corner); the quad itself
+// when it has no clip or lies wholly inside it, nothing when it lies outside.
+std::vector<std::array<UiVertex, 4>> ClippedCorners(const UiQuad& quad);
+
 // Everything the interface draws in one frame, after the 3D scene, back to front.
 struct UiDrawList {
     std::vector<UiQuad> quads;

@@ -560,12 +560,8 @@ void GpuRenderer::DrawOverlays(const std::vector<IOverlayPass*>& passes, FrameSt
             run.clear();
             for (; i < quads.size() && quads[i].texture == texture; ++i) {
                 const auto& q = quads[i];
-                EffectGeometry g;
-                g.vertices.swap(run);
-                g.Quad({q.rect.x, q.rect.y, 0}, {q.rect.x + q.rect.z, q.rect.y, 0},
-                       {q.rect.x + q.rect.z, q.rect.y + q.rect.w, 0}, {q.rect.x, q.rect.y + q.rect.w, 0},
-                       ToBytes(q.color), q.uv);
-                g.vertices.swap(run);
+                const auto color = ToBytes(q.color);
+                for (int k = 0; k < 4; ++k) run.push_back({Vector3(q.corners[k], 0), color, q.uvs[k]});
             }
             glUniform1i(_overlay.textured, texture != nullptr);
             if (texture) glBindTexture(GL_TEXTURE_2D, _cache.Get(*texture));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/Maths.h"
+
+namespace engine {
+class World;
+class Scene;
+}  // namespace engine
+
+namespace demos {
+
+// A screen of widgets built in code over the demonstration scene: a head-up display (health bar, mission banner,
+// ammunition, fire and reload buttons, crosshair, joystick), a workshop panel (a grid of item cells, a list, a text
+// field, wrapped text) and world-space health bars over the figure. The world needs a UiSystem.
+void BuildWidgetDemo(engine::World& world, engine::Scene* scene = nullptr);
+
+}  // namespace demos
