@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/Boot.h"
+#include "app/InterfaceInput.h"
 #include "app/Options.h"
 #include "engine/animation/AnimationClasses.h"
 #include "engine/animation/AnimationSystem.h"
@@ -28,6 +29,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/UiOverlay.h"
+#include "engine/widgets/UiSystem.h"
+#include "engine/widgets/WidgetClasses.h"
 #include "game/Registration.h"
 
 namespace {
@@ -93,6 +97,11 @@ int main(int argc, char** argv) {
         engine::Log::Error("{}", e.what());
         return 1;
     }
+    // The interface lays out after the camera rig and draws over the 3D scene.
+    engine::ui::UiSystem ui(world, engine::ui::UiSettings{.contentFolder = options.content});
+    engine::ui::UiOverlay uiOverlay(ui, graphics);
+    app::InterfaceInput uiInput(ui);
+    window->AddListener(uiInput);
     host.Attach(*window);
     // The window's fingers, mouse, keys, text and focus reach the input system.
     engine::InputBridge inputBridge(*window, input);
@@ -101,9 +110,11 @@ int main(int argc, char** argv) {
     engine::RegisterAnimationClasses(registry);
     engine::RegisterRenderClasses(registry);
     engine::RegisterAudioClasses(registry);
+    engine::RegisterWidgetClasses(registry);
     game::RegisterClasses(registry);
     if (!app::Boot(world, options)) return 1;
     host.Run();
     host.Detach(*window);
+    window->RemoveListener(uiInput);
     return 0;
 }

@@ -14,9 +14,10 @@ Color Image::Pixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-Image LoadImage(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    if (!loaded) throw std::runtime_error("cannot read image " + path.string() + ": " + IMG_GetError());
+namespace {
+
+// The surface's pixels as an image; frees the surface.
+Image TakeSurface(SDL_Surface* loaded, const std::filesystem::path& path) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) throw std::runtime_error("cannot convert image " + path.string() + ": " + SDL_GetError());
@@ -32,6 +33,23 @@ Image LoadImage(const std::filesystem::path& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+}  // namespace
+
+Image LoadImage(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) throw std::runtime_error("cannot read image " + path.string() + ": " + IMG_GetError());
+    return TakeSurface(loaded, path);
+}
+
+Image LoadSvg(const std::filesystem::path& path, int width, int height) {
+    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!file) throw std::runtime_error("cannot read image " + path.string() + ": " + SDL_GetError());
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(file, width, height);
+    SDL_RWclose(file);
+    if (!loaded) throw std::runtime_error("cannot read image " + path.string() + ": " + IMG_GetError());
+    return TakeSurface(loaded, path);
 }
 
 bool SavePng(const Image& image, const std::filesystem::path& path, std::string* error) {

@@ -23,6 +23,9 @@ struct Image {
 
 // Reads a PNG or SVG (or any format SDL_image knows); throws std::runtime_error with the file and reason.
 Image LoadImage(const std::filesystem::path& path);
+// Draws an SVG at the largest size that fits within width x height pixels with its proportions (its own size when
+// both are 0); throws std::runtime_error with the file and reason.
+Image LoadSvg(const std::filesystem::path& path, int width, int height);
 // Writes a PNG; returns false with the reason in `error`.
 bool SavePng(const Image& image, const std::filesystem::path& path, std::string* error = nullptr);
 

@@ -1,49 +1,20 @@
 #include "engine/widgets/SpriteCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstring>
+#include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 
 namespace engine::ui {
 namespace {
-
-// Copies a surface into an RGBA bitmap; frees the surface.
-std::shared_ptr<const Bitmap> Take(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return nullptr;
-    auto bitmap = std::make_shared<Bitmap>();
-    bitmap->width = rgba->w;
-    bitmap->height = rgba->h;
-    bitmap->rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&bitmap->rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return bitmap;
-}
 
 bool IsSvg(const std::string& source) {
     std::string ext = std::filesystem::path(source).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".svg";
-}
-
-SDL_Surface* ReadSvg(const std::filesystem::path& path, int width, int height) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
-    SDL_RWclose(file);
-    return surface;
 }
 
 }  // namespace
@@ -63,9 +34,11 @@ SpriteCache::Source& SpriteCache::Find(const std::string& source) {
     s.read = true;
     const std::filesystem::path path = _folder / source;
     s.vector = IsSvg(source);
-    std::shared_ptr<const Bitmap> natural = Take(s.vector ? ReadSvg(path, 0, 0) : IMG_Load(path.c_str()));
-    if (!natural) {
-        Log::Error("cannot read the picture {}: {}", path.string(), IMG_GetError());
+    std::shared_ptr<const Bitmap> natural;
+    try {
+        natural = std::make_shared<const Bitmap>(s.vector ? LoadSvg(path, 0, 0) : LoadImage(path));
+    } catch (const std::runtime_error& e) {
+        Log::Error("{}", e.what());
         return s;
     }
     s.size = {static_cast<float>(natural->width), static_cast<float>(natural->height)};
@@ -87,7 +60,11 @@ std::shared_ptr<const Bitmap> SpriteCache::Get(const std::string& source, int wi
     Entry& entry = _bitmaps[{source, w, h}];
     entry.lastUse = _frame;
     if (!entry.bitmap) {
-        entry.bitmap = Take(ReadSvg(_folder / source, w, h));
+        try {
+            entry.bitmap = std::make_shared<const Bitmap>(LoadSvg(_folder / source, w, h));
+        } catch (const std::runtime_error& e) {
+            Log::Error("{}", e.what());
+        }
         ++_rasterised;
     }
     return entry.bitmap;

@@ -52,13 +52,13 @@ void Text::Populate(MeshContext& context) {
     const Vector2 fraction = AnchorFraction(_alignment);
     const Vector2 size(static_cast<float>(_bitmap->width) / perUnit.x, static_cast<float>(_bitmap->height) / perUnit.y);
     const Vector2 lineSize(0, static_cast<float>(_lineHeight) / perUnit.y);
-    const Vector2 blockSize = _bitmap->Empty() ? lineSize : size;
+    const Vector2 blockSize = IsEmpty(*_bitmap) ? lineSize : size;
     _block.size = blockSize;
     _block.min = rect.min + (rect.size - blockSize) * fraction;
     const float lineLeft = _block.min.x + (blockSize.x - static_cast<float>(_lastLineWidth) / perUnit.x) * fraction.x;
     _end = {lineLeft + static_cast<float>(_lastLineWidth) / perUnit.x,
             _block.Max().y - static_cast<float>(_lastLineTop + _lineHeight) / perUnit.y};
-    if (_bitmap->Empty()) return;
+    if (IsEmpty(*_bitmap)) return;
 
     Color color = DrawnColor();
     color.a *= context.GroupAlpha();

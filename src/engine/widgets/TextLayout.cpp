@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/widgets/Font.h"
+#include "engine/render/Font.h"
 
 namespace engine::ui {
 
@@ -59,7 +59,7 @@ Bitmap DrawText(Font& font, const TextBlock& block, int pixels, float across) {
     Bitmap out;
     out.width = block.width;
     out.height = block.height;
-    if (out.Empty()) return out;
+    if (IsEmpty(out)) return out;
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
     for (std::size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
@@ -73,7 +73,7 @@ Bitmap DrawText(Font& font, const TextBlock& block, int pixels, float across) {
                 const int tx = left + x;
                 if (tx < 0 || tx >= out.width) continue;
                 std::uint8_t& a = out.rgba[(static_cast<std::size_t>(ty) * out.width + tx) * 4 + 3];
-                a = std::max(a, line.Alpha(x, y));
+                a = std::max(a, AlphaAt(line, x, y));
             }
         }
     }

@@ -9,9 +9,11 @@
 #include "engine/base/Maths.h"
 #include "engine/widgets/Bitmap.h"
 
-namespace engine::ui {
-
+namespace engine {
 class Font;
+}
+
+namespace engine::ui {
 
 // Where a text sits in its rectangle.
 enum class TextAnchor {

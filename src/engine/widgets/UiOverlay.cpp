@@ -16,11 +16,7 @@ const Texture* UiOverlay::TextureFor(const std::shared_ptr<const Bitmap>& bitmap
     Entry& entry = _textures[bitmap.get()];
     // The same address may come back for a new picture once the old one is gone.
     if (!entry.texture || entry.bitmap.lock() != bitmap) {
-        engine::Image image;
-        image.width = bitmap->width;
-        image.height = bitmap->height;
-        image.rgba = bitmap->rgba;
-        entry.texture = std::make_shared<Texture>(std::move(image));
+        entry.texture = std::make_shared<Texture>(*bitmap);
         entry.bitmap = bitmap;
     }
     return entry.texture.get();

@@ -174,11 +174,7 @@ void Value(ClassRegistry& registry, const char* name) {
     Register<T>(registry, name);
 }
 
-}  // namespace
-}  // namespace ui
-
-void RegisterWidgetClasses(ClassRegistry& registry) {
-    using namespace ui;
+void RegisterAll(ClassRegistry& registry) {
     Value<Sprite>(registry, "Engine.UI.Sprite");
     Value<Padding>(registry, "Engine.UI.Padding");
     Value<ColorBlock>(registry, "Engine.UI.ColorBlock");
@@ -214,5 +210,9 @@ void RegisterWidgetClasses(ClassRegistry& registry) {
                         &RectTransform::SetAnchoredPositionY);
     AddAnimatedProperty(registry, "value", &Slider::Value, &Slider::SetValue);
 }
+}  // namespace
+}  // namespace ui
+
+void RegisterWidgetClasses(ClassRegistry& registry) { ui::RegisterAll(registry); }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ TEST_F(Texts, DrawsAtThePixelSizeItIsShownAndLandsOnWholePixels) {
         // Stems are solid: sharp text has fully covered pixels.
         int solid = 0;
         for (int y = 0; y < q.texture->height; ++y)
-            for (int x = 0; x < q.texture->width; ++x) solid += q.texture->Alpha(x, y) == 255;
+            for (int x = 0; x < q.texture->width; ++x) solid += AlphaAt(*q.texture, x, y) == 255;
         EXPECT_GT(solid, 20);
     }
 }

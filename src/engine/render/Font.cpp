@@ -1,4 +1,4 @@
-#include "engine/widgets/Font.h"
+#include "engine/render/Font.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -7,9 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/base/Log.h"
-
-namespace engine::ui {
+namespace engine {
 
 Font::Font(const std::filesystem::path& path) {
     // SDL_ttf counts its initialisations; each font holds one.
@@ -55,8 +53,8 @@ int Font::Width(std::string_view text, int pixels) {
     return w;
 }
 
-Bitmap Font::DrawLine(std::string_view text, int pixels) {
-    Bitmap bitmap;
+Image Font::DrawLine(std::string_view text, int pixels) {
+    Image bitmap;
     if (text.empty()) return bitmap;
     Size(pixels);
     const std::string line(text);
@@ -78,19 +76,4 @@ Bitmap Font::DrawLine(std::string_view text, int pixels) {
     return bitmap;
 }
 
-FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
-
-Font* FontLibrary::Find(const std::string& name) {
-    auto it = _fonts.find(name);
-    if (it != _fonts.end()) return it->second.get();
-    std::unique_ptr<Font>& slot = _fonts[name];
-    const std::string file = name == "Play" ? "Play-Regular.ttf" : name + ".ttf";
-    try {
-        slot = std::make_unique<Font>(_folder / file);
-    } catch (const std::exception& e) {
-        Log::Error("{}", e.what());
-    }
-    return slot.get();
-}
-
-}  // namespace engine::ui
+}  // namespace engine
