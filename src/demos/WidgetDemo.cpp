@@ -2,6 +2,8 @@
 // SDL_VIDEODRIVER=offscreen), and saves the last frame as a PNG file when asked.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -44,9 +46,7 @@ private:
     int _frame = 0;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App options("Draws a screen of widgets over the renderer's demonstration scene.");
     int frames = 0;
     std::string save;
@@ -83,6 +83,20 @@ int main(int argc, char** argv) {
     } catch (const engine::GraphicsError& error) {
         engine::Log::Error("{}", error.what());
         return 2;
+    } catch (const std::exception& error) {
+        engine::Log::Error("{}", error.what());
+        return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (...) {
+        std::fputs("the widget demonstration stopped on an unexpected error\n", stderr);
+        return 1;
+    }
 }

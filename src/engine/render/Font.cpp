@@ -8,6 +8,11 @@
 #include <string>
 
 namespace engine {
+namespace {
+
+TTF_Font* Of(void* font) { return static_cast<TTF_Font*>(font); }
+
+}  // namespace
 
 Font::Font(const std::filesystem::path& path) {
     // SDL_ttf counts its initialisations; each font holds one.
@@ -19,29 +24,29 @@ Font::Font(const std::filesystem::path& path) {
         throw std::runtime_error("cannot open the font " + path.string() + ": " + reason);
     }
     _pixels = 16;
-    TTF_SetFontHinting(_font, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(Of(_font), TTF_HINTING_LIGHT);
 }
 
 Font::~Font() {
-    TTF_CloseFont(_font);
+    TTF_CloseFont(Of(_font));
     TTF_Quit();
 }
 
 void Font::Size(int pixels) {
     pixels = std::max(pixels, 1);
     if (pixels == _pixels) return;
-    TTF_SetFontSize(_font, pixels);
+    TTF_SetFontSize(Of(_font), pixels);
     _pixels = pixels;
 }
 
 int Font::LineHeight(int pixels) {
     Size(pixels);
-    return TTF_FontLineSkip(_font);
+    return TTF_FontLineSkip(Of(_font));
 }
 
 int Font::Ascent(int pixels) {
     Size(pixels);
-    return TTF_FontAscent(_font);
+    return TTF_FontAscent(Of(_font));
 }
 
 int Font::Width(std::string_view text, int pixels) {
@@ -49,7 +54,7 @@ int Font::Width(std::string_view text, int pixels) {
     Size(pixels);
     const std::string line(text);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(_font, line.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(Of(_font), line.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -58,7 +63,7 @@ Image Font::DrawLine(std::string_view text, int pixels) {
     if (text.empty()) return bitmap;
     Size(pixels);
     const std::string line(text);
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(_font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(Of(_font), line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!drawn) return bitmap;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);

@@ -5,8 +5,6 @@
 
 #include "engine/render/Texture.h"
 
-struct _TTF_Font;
-
 namespace engine {
 
 // One typeface file, drawn at any pixel size: text is drawn at the size it is shown, never scaled afterwards.
@@ -28,7 +26,7 @@ public:
 
 private:
     void Size(int pixels);
-    _TTF_Font* _font = nullptr;
+    void* _font = nullptr;  // the library's font
     int _pixels = 0;
 };
 

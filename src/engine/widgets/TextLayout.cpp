@@ -9,7 +9,9 @@ namespace engine::ui {
 
 Vector2 AnchorFraction(TextAnchor anchor) {
     const int i = static_cast<int>(anchor);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    const int column = i % 3;
+    const int row = i / 3;  // 0 upper, 1 middle, 2 lower
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 TextBlock LayOutText(Font& font, std::string_view text, int pixels, int wrapWidth, float lineSpacing) {

@@ -46,7 +46,7 @@ UiSystem& UiSystem::Of(World& world) {
 
 void UiSystem::Add(Canvas& canvas) {
     canvas._joinOrder = ++_joined;
-    _canvases.push_back(Ref<Canvas>(canvas));
+    _canvases.emplace_back(canvas);
 }
 
 void UiSystem::Remove(Canvas& canvas) {

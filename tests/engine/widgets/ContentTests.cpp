@@ -20,7 +20,7 @@ using namespace engine::ui;
 
 // A screen authored as a template: the widgets' fields under their own names, paths between them, a wired click.
 class AuthoredWidgets : public widgets_test::WidgetTest {
-protected:
+public:
     AuthoredWidgets() {
         engine::RegisterContentClasses(t.registry);
         engine::RegisterCameraClasses(t.registry);

@@ -26,7 +26,7 @@ struct Recorder {
 };
 
 class Controls : public WidgetTest {
-protected:
+public:
     // A slider 400x40 at (100, 100) with a fill and a handle that span its area.
     Slider& MakeSlider() {
         Canvas& canvas = MakeCanvas({1280, 720});

@@ -71,7 +71,7 @@ TEST(ImageFill, CoversItsShareFromItsOriginInItsDirection) {
 }
 
 class ImageDrawing : public WidgetTest {
-protected:
+public:
     Image& MakeImage(Canvas& canvas, Vector2 size) {
         RectTransform& rect = MakeRect(canvas.Object(), {0, 0}, {0, 0}, {0, 0}, {10, 10}, size);
         return rect.Object().AddComponent<Image>();

@@ -106,6 +106,7 @@ TEST_F(Layout, GridPlacesCellsRowByRowInsideThePadding) {
     grid.SetSpacing({5, 8});
     grid.SetConstraint(GridConstraint::FixedColumnCount, 3);
     std::vector<RectTransform*> cells;
+    cells.reserve(7);
     for (int i = 0; i < 7; ++i)
         cells.push_back(&MakeRect(panel.Object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}));
     cells[5]->Object().SetActive(false);  // an inactive child takes no cell
@@ -117,7 +118,8 @@ TEST_F(Layout, GridPlacesCellsRowByRowInsideThePadding) {
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         const auto c = active[k]->WorldCorners();
-        ExpectNear(c[3], {10.0f + (k % 3) * 105.0f, 720 - 20.0f - (k / 3) * 58.0f});
+        const int column = k % 3, row = k / 3;
+        ExpectNear(c[3], {10.0f + static_cast<float>(column) * 105.0f, 720 - 20.0f - static_cast<float>(row) * 58.0f});
         EXPECT_NEAR(c[2].x - c[3].x, 100, 0.01f);
         EXPECT_NEAR(c[3].y - c[0].y, 50, 0.01f);
     }

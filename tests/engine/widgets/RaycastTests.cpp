@@ -13,7 +13,7 @@ using namespace engine::ui;
 using widgets_test::WidgetTest;
 
 class Raycast : public WidgetTest {
-protected:
+public:
     // A plain image (a raycast target) over a rectangle given in screen pixels on a 1280x720 canvas.
     Image& MakeImage(engine::SceneObject& parent, Vector2 position, Vector2 size, const std::string& name) {
         RectTransform& rect = MakeRect(parent, {0, 0}, {0, 0}, {0, 0}, position, size, name);

@@ -12,7 +12,7 @@ using namespace engine::ui;
 using widgets_test::WidgetTest;
 
 class Texts : public WidgetTest {
-protected:
+public:
     Text& MakeText(Canvas& canvas, Vector2 size, const std::string& words, float fontSize) {
         RectTransform& rect = MakeRect(canvas.Object(), {0, 0}, {0, 0}, {0, 0}, {30, 30}, size);
         Text& text = rect.Object().AddComponent<Text>();

@@ -19,7 +19,7 @@ inline std::filesystem::path ContentFolder() {
 
 // A real world with the interface system, and helpers that build rectangles and canvases the way content does.
 class WidgetTest : public ::testing::Test {
-protected:
+public:
     WidgetTest() : ui(t.world, engine::ui::UiSettings{.contentFolder = ContentFolder()}) { SetScreen(1280, 720); }
 
     void SetScreen(int width, int height) {
