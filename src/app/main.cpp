@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "app/Boot.h"
-#include "app/InterfaceInput.h"
 #include "app/Options.h"
 #include "engine/animation/AnimationClasses.h"
 #include "engine/animation/AnimationSystem.h"
@@ -22,6 +21,7 @@
 #include "engine/content/ContentClasses.h"
 #include "engine/host/Host.h"
 #include "engine/host/InputBridge.h"
+#include "engine/host/InterfaceBridge.h"
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/Navigation.h"
@@ -100,11 +100,10 @@ int main(int argc, char** argv) {
     // The interface lays out after the camera rig and draws over the 3D scene.
     engine::ui::UiSystem ui(world, engine::ui::UiSettings{.contentFolder = options.content});
     engine::ui::UiOverlay uiOverlay(ui, graphics);
-    app::InterfaceInput uiInput(ui);
-    window->AddListener(uiInput);
     host.Attach(*window);
-    // The window's fingers, mouse, keys, text and focus reach the input system.
+    // The window's fingers, mouse, keys, text and focus reach the input system and the interface.
     engine::InputBridge inputBridge(*window, input);
+    engine::InterfaceBridge interfaceBridge(*window, ui);
     // The engine's content bases first: every component class the game registers reaches Engine.Component.
     engine::RegisterContentClasses(registry);
     engine::RegisterAnimationClasses(registry);
@@ -115,6 +114,5 @@ int main(int argc, char** argv) {
     if (!app::Boot(world, options)) return 1;
     host.Run();
     host.Detach(*window);
-    window->RemoveListener(uiInput);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
 #include "engine/host/Host.h"
+#include "engine/host/InterfaceBridge.h"
 #include "engine/host/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
@@ -69,6 +70,7 @@ int Run(int argc, char** argv) {
         graphics.StartDrawing();
         engine::ui::UiSystem ui(world, engine::ui::UiSettings{.contentFolder = content});
         engine::ui::UiOverlay overlay(ui, graphics);
+        engine::InterfaceBridge bridge(window, ui);
         demos::BuildDemoScene(world, nullptr, 60);
         demos::BuildWidgetDemo(world);
         LastFrame last(world, graphics, save, frames);

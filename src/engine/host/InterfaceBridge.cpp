@@ -1,17 +1,23 @@
-#include "app/InterfaceInput.h"
+#include "engine/host/InterfaceBridge.h"
 
+#include "engine/host/Window.h"
 #include "engine/widgets/UiSystem.h"
 
-namespace app {
+namespace engine {
 namespace {
 
-// The mouse is pointer 0; fingers follow from 1.
-int FingerPointer(std::int64_t finger) { return static_cast<int>(finger % 1000000) + 1; }
+// The mouse is pointer 0; fingers follow from 1, whatever their platform id.
+int FingerPointer(std::int64_t finger) { return static_cast<int>(finger & 0x3fffffff) + 1; }
 
 }  // namespace
 
-void InterfaceInput::OnDeviceEvent(const engine::DeviceEvent& event) {
-    using engine::DeviceEventType;
+InterfaceBridge::InterfaceBridge(Window& window, ui::UiSystem& ui) : _window(window), _ui(ui) {
+    _window.AddListener(*this);
+}
+
+InterfaceBridge::~InterfaceBridge() { _window.RemoveListener(*this); }
+
+void InterfaceBridge::OnDeviceEvent(const DeviceEvent& event) {
     switch (event.type) {
         case DeviceEventType::FingerDown:
         case DeviceEventType::FingerMove: _ui.SendPointer(FingerPointer(event.finger), event.position, true); break;
@@ -27,12 +33,12 @@ void InterfaceInput::OnDeviceEvent(const engine::DeviceEvent& event) {
             break;
         case DeviceEventType::TextInput: _ui.SendText(event.text); break;
         case DeviceEventType::KeyDown:
-            if (event.keyName == "Backspace") _ui.SendKey(engine::ui::UiKey::Backspace);
-            if (event.keyName == "Return") _ui.SendKey(engine::ui::UiKey::Return);
-            if (event.keyName == "Escape") _ui.SendKey(engine::ui::UiKey::Escape);
+            if (event.keyName == "Backspace") _ui.SendKey(ui::UiKey::Backspace);
+            if (event.keyName == "Return") _ui.SendKey(ui::UiKey::Return);
+            if (event.keyName == "Escape") _ui.SendKey(ui::UiKey::Escape);
             break;
         default: break;
     }
 }
 
-}  // namespace app
+}  // namespace engine
