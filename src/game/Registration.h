@@ -13,7 +13,7 @@ void RegisterClasses(engine::ClassRegistry& registry);
 void RegisterAttributeClasses(engine::ClassRegistry& registry);
 // The run-time object registry, the data providers and the file store.
 void RegisterDataClasses(engine::ClassRegistry& registry);
-// The shared extensions of the application folder (the selectables group).
+// The shared extensions of the application folder: the selectables group and the layout size fitters.
 void RegisterExtensionClasses(engine::ClassRegistry& registry);
 // The touch samples, touches and the touch-action wrapper.
 void RegisterInputClasses(engine::ClassRegistry& registry);
