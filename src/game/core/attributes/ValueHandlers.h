@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/widgets/Text.h"
 #include "game/core/attributes/AttributeHandler.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/TextAttributes.h"
@@ -29,20 +30,13 @@ private:
     std::shared_ptr<IntAttribute> _intAttribute;
 };
 
-// Something that shows one text.
-class ITextTarget {
-public:
-    virtual ~ITextTarget() = default;
-    virtual void SetText(const std::string& text) = 0;
-};
-
 // Shows a text attribute under an authored tag in a text widget: its current text at each enabling, then every
 // change. A none text shows as empty.
 class StringAttributeHandler : public AttributeHandler {
 public:
     static void Describe(engine::Fields<StringAttributeHandler>& fields);
 
-    void SetText(engine::Ref<ITextTarget> text) { _text = std::move(text); }
+    void SetText(engine::Ref<engine::ui::Text> text) { _text = std::move(text); }
     void SetTag(std::shared_ptr<ITag> tag) { _tag = std::move(tag); }
 
 protected:
@@ -53,7 +47,7 @@ protected:
 private:
     void Show(const OptionalText& text);
 
-    engine::Ref<ITextTarget> _text;
+    engine::Ref<engine::ui::Text> _text;
     std::shared_ptr<ITag> _tag;
     std::shared_ptr<StringAttribute> _stringAttribute;
 };

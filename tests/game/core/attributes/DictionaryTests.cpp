@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "EventLog.h"
+#include "engine/cameras/CameraClasses.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/content/ContentClasses.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Fields.h"
 #include "engine/content/RecordSerializer.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetClasses.h"
 #include "game/Registration.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableComponent.h"
@@ -118,10 +121,6 @@ TEST_F(SavedDictionaries, RefuseDamagedDictionaries) {
 }
 
 struct Unit : AttributableComponent {};
-struct Label : engine::Component, ITextTarget {
-    std::string text;
-    void SetText(const std::string& t) override { text = t; }
-};
 
 // Authored containers list their attributes by tag class name, and handlers name their container by path.
 TEST(AuthoredDictionaries, FillAUnitThatItsHandlerWatches) {
@@ -135,14 +134,15 @@ TEST(AuthoredDictionaries, FillAUnitThatItsHandlerWatches) {
                 "ParametersTag": [{"$type": "HealthAttribute", "_value": 50, "_minValue": 0, "_maxValue": 100},
                                   {"$type": "SceneObjectAttribute", "_value": "Soldier"}]}},
             {"$type": "StringAttributeHandler", "_attributable": "Soldier:Unit", "_tag": {"$type": "StaticsTag"},
-             "_text": "Badge:Label"}]},
-        {"name": "Badge", "components": [{"$type": "Label"}]}
+             "_text": "Badge:Text"}]},
+        {"name": "Badge", "components": [{"$type": "RectTransform"}, {"$type": "Text", "text": "?"}]}
     ]})";
     testing_support::TestWorld t;
     engine::RegisterContentClasses(t.registry);
+    engine::RegisterCameraClasses(t.registry);
+    engine::RegisterWidgetClasses(t.registry);
     RegisterAttributeClasses(t.registry);
     engine::Register<Unit, AttributableComponent>(t.registry, "Tests.Unit");
-    engine::Register<Label, engine::Component>(t.registry, "Tests.Label");
     auto catalogue = std::make_unique<engine::AssetCatalogue>(t.world, folder);
 
     engine::Scene& scene = catalogue->LoadSceneNow("Yard");
@@ -150,7 +150,7 @@ TEST(AuthoredDictionaries, FillAUnitThatItsHandlerWatches) {
     auto& unit = *soldier.GetComponent<Unit>();
     EXPECT_EQ((unit.GetAttribute<ParametersTag, FloatAttribute>()->Value()), 50.0f);
     EXPECT_EQ((unit.GetAttribute<ParametersTag, SceneObjectAttribute>()->Value().Get()), &soldier);
-    EXPECT_EQ(scene.FindRoot("Badge")->GetComponent<Label>()->text, "Rifleman");
+    EXPECT_EQ(scene.FindRoot("Badge")->GetComponent<engine::ui::Text>()->GetText(), "Rifleman");
 
     catalogue.reset();
     std::filesystem::remove_all(folder);

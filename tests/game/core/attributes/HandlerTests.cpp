@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/Text.h"
 #include "game/core/attributes/AttributableComponent.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/ValueHandlers.h"
@@ -14,11 +15,6 @@ namespace {
 using namespace game;
 
 struct Unit : AttributableComponent {};
-
-struct TextBox : engine::Component, ITextTarget {
-    std::vector<std::string> shown;
-    void SetText(const std::string& text) override { shown.push_back(text); }
-};
 
 struct RecordingIntHandler : IntAttributeHandler {
     std::vector<int> values;
@@ -44,27 +40,35 @@ struct Rig {
 
 TEST(StringAttributeHandler, ShowsTheTextAtEachEnablingAndFollowsItOnlyWhileEnabled) {
     Rig<StringAttributeHandler> rig;
-    auto& box = rig.object.AddComponent<TextBox>();
-    rig.handler->SetText(engine::Ref<ITextTarget>(&box));
+    auto& label = rig.world.Make("label").AddComponent<engine::ui::Text>();
+    label.SetText("placeholder");
+    rig.handler->SetText(label);
     auto name = std::make_shared<NameAttribute>("abc");
     rig.unit->AddAttribute<StaticsTag, StringAttribute>(nullptr, name);
 
     rig.object.SetActive(true);
-    rig.handler->SetEnabled(false);
+    EXPECT_EQ(label.GetText(), "abc");
     name->SetValue("def");
+    EXPECT_EQ(label.GetText(), "def");
+    rig.handler->SetEnabled(false);
+    name->SetValue("ghi");
+    EXPECT_EQ(label.GetText(), "def");
     rig.handler->SetEnabled(true);
+    EXPECT_EQ(label.GetText(), "ghi");
     name->SetValue(std::nullopt);
+    EXPECT_EQ(label.GetText(), "");
+    label.SetText("stale");
     rig.handler->SetEnabled(false);
     rig.handler->SetEnabled(true);
-    name->SetValue("ghi");
-    EXPECT_EQ(box.shown, (std::vector<std::string>{"abc", "def", "", "", "ghi"}));
+    EXPECT_EQ(label.GetText(), "");
 
     // A destroyed widget is skipped.
-    auto& other = rig.world.Make("label").AddComponent<TextBox>();
-    rig.handler->SetText(engine::Ref<ITextTarget>(&other));
+    auto& other = rig.world.Make("other").AddComponent<engine::ui::Text>();
+    other.SetText("kept");
+    rig.handler->SetText(other);
     rig.world.world.Destroy(other);
     name->SetValue("jkl");
-    EXPECT_TRUE(other.shown.empty());  // its memory lasts to the end of the frame
+    EXPECT_EQ(other.GetText(), "kept");  // its memory lasts to the end of the frame
 }
 
 TEST(IntAttributeHandler, LooksAnAbsentAttributeUpAgainButKeepsOneOnceFound) {
