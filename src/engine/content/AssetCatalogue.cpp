@@ -40,9 +40,15 @@ struct AssetCatalogue::Impl {
 };
 
 AssetCatalogue::AssetCatalogue(World& world, std::filesystem::path folder)
-    : _world(world), _folder(std::move(folder)), _impl(std::make_unique<Impl>()), _builder(world, *this, this) {}
+    : _world(world), _folder(std::move(folder)), _impl(std::make_unique<Impl>()), _builder(world, *this, this) {
+    if (!_world.FindService<AssetCatalogue>()) _world.SetService(this);
+}
 
-AssetCatalogue::~AssetCatalogue() = default;
+AssetCatalogue::~AssetCatalogue() {
+    if (_world.FindService<AssetCatalogue>() == this) _world.SetService<AssetCatalogue>(nullptr);
+}
+
+AssetCatalogue* AssetCatalogue::Of(const World& world) { return world.FindService<AssetCatalogue>(); }
 
 bool AssetCatalogue::IsParsed(std::string_view name, std::string_view extension) const {
     return _impl->documents.contains(std::string(name) + std::string(extension));
@@ -145,6 +151,11 @@ Task<std::shared_ptr<DataAsset>> AssetCatalogue::LoadAssetFlow(std::string name,
 SceneObject& AssetCatalogue::InstantiateNow(std::string_view name, Transform* parent) {
     DeferWakes defer(_world);
     return _builder.BuildTemplate(name, parent, nullptr);
+}
+
+SceneObject& AssetCatalogue::InstantiateCopy(const SceneObject& original, Transform* parent) {
+    DeferWakes defer(_world);
+    return _builder.BuildCopy(original, parent);
 }
 
 Pending<Ref<SceneObject>> AssetCatalogue::Instantiate(std::string name, Transform* parent) {

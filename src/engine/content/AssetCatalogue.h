@@ -38,8 +38,12 @@ public:
     // How deep data assets may refer to further assets while they load.
     static constexpr std::size_t MaxAssetNesting = 32;
 
+    // The first catalogue made for a world is that world's catalogue (Of) until it goes.
     AssetCatalogue(World& world, std::filesystem::path folder);
     ~AssetCatalogue() override;
+
+    // The catalogue of a world, or null.
+    static AssetCatalogue* Of(const World& world);
 
     World& GetWorld() const { return _world; }
     const std::filesystem::path& Folder() const { return _folder; }
@@ -60,6 +64,8 @@ public:
     // meanwhile is never made: its task ends cancelled.
     Pending<Ref<SceneObject>> Instantiate(std::string name, Transform* parent = nullptr);
     SceneObject& InstantiateNow(std::string_view name, Transform* parent = nullptr);
+    // A copy of an object that is already built (ObjectBuilder::BuildCopy), made at once like an instance.
+    SceneObject& InstantiateCopy(const SceneObject& original, Transform* parent = nullptr);
     // Destroys an instance.
     void ReleaseInstance(SceneObject& instance);
 

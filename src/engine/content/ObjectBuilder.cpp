@@ -128,6 +128,60 @@ SceneObject& ObjectBuilder::Instantiate(std::string_view name, Transform* parent
     return root;
 }
 
+SceneObject& ObjectBuilder::BuildCopy(const SceneObject& original, Transform* parent) {
+    if (!original.IsAlive()) throw ContentError("a copy", "", "the object to copy has been destroyed");
+    ReadContext context(_world.Registry(), {}, "the copy of " + detail::ScenePathOf(original));
+    context.SetAssets(_assets);
+    // References are written as paths in the original's scene and resolved there, then mapped into the copy.
+    ObjectScope scope;
+    context.SetObjects(&scope);
+    for (SceneObject* root : original.GetScene().Roots()) scope.AddRoot(*root);
+    SceneObject& copy = CopyEntry(original, parent, context, scope);
+    Undo undo(_world, copy);
+    scope.Resolve(_world.Registry());
+    undo.Keep();
+    return copy;
+}
+
+SceneObject& ObjectBuilder::CopyEntry(const SceneObject& original, Transform* parent, ReadContext& context,
+                                      ObjectScope& scope) {
+    SceneObject& object = _world.CreateObject(original.Name(), parent, nullptr);
+    Undo undo(_world, object);
+    object.SetActive(original.ActiveSelf());
+    object.SetTag(original.Tag());
+    object.SetLayer(original.Layer());
+    const Transform& from = original.GetTransform();
+    Transform& to = object.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    scope.MapCopy(original, object);
+    {
+        auto at = context.Enter("components");
+        std::size_t index = 0;
+        for (const auto& component : original.Components()) {
+            if (component.get() == &from || !component->IsAlive()) continue;
+            auto in = context.Enter(index++);
+            const TypeInfo* type = component->Type();
+            if (!type) context.Fail("a component of an unregistered class cannot be copied");
+            Component& made = object.AddComponent(*type);
+            made.SetEnabled(component->Enabled());
+            WriteContext write(_world.Registry(), {}, context.File());
+            Json fields;
+            write.WriteObject(fields, *type, dynamic_cast<const void*>(component.get()), false);
+            context.ReadFields(fields, *type, dynamic_cast<void*>(&made));
+        }
+    }
+    const std::vector<Transform*> children = from.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto at = context.Enter("children");
+        auto in = context.Enter(i);
+        CopyEntry(children[i]->Object(), &to, context, scope);
+    }
+    undo.Keep();
+    return object;
+}
+
 SceneObject& ObjectBuilder::BuildEntry(const Json& entry, ReadContext& context, Transform* parent, Scene* scene,
                                        std::string_view defaultName) {
     if (!entry.is_object()) context.FailExpected("an object entry", entry);

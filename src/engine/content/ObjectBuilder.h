@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ObjectScope;
 class ReadContext;
 class Scene;
 class SceneObject;
@@ -37,6 +38,11 @@ public:
     // An instance of a template under `parent`, placed relative to it, or at the root of `scene` (the active scene
     // when null).
     SceneObject& BuildTemplate(std::string_view name, Transform* parent, Scene* scene);
+    // A copy of an object that is already built, with its children, under `parent` (at the root of the active
+    // scene when null), placed relative to it. Components are copied through their field lists; a reference among
+    // the original's own objects points to the copy of that object, any other keeps its target, which must be in the
+    // original's scene. An unregistered component cannot be copied.
+    SceneObject& BuildCopy(const SceneObject& original, Transform* parent);
 
 private:
     SceneObject& Instantiate(std::string_view name, Transform* parent, Scene* scene, ReadContext* placing);
@@ -46,6 +52,7 @@ private:
     void ApplyOverrides(const Json& overrides, SceneObject& instance, ReadContext& context);
     void AddComponents(const Json& components, SceneObject& object, ReadContext& context);
     const TypeInfo& ComponentClass(ReadContext& context) const;
+    SceneObject& CopyEntry(const SceneObject& original, Transform* parent, ReadContext& context, ObjectScope& scope);
 
     World& _world;
     ITemplateSource& _templates;

@@ -63,6 +63,7 @@ void ObjectScope::Resolve(const ClassRegistry& registry) {
         std::string problem;
         SceneObject* object = Find(objectPath, problem);
         if (!object) fail(problem);
+        if (const auto copy = _copies.find(object); copy != _copies.end()) object = copy->second;
         const std::string expected = w.assign(*object, componentClass);
         if (!expected.empty()) fail("expected " + expected + " there");
     }

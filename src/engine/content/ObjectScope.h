@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/Context.h"
@@ -28,6 +29,9 @@ public:
     ObjectScope& operator=(const ObjectScope&) = delete;
 
     void AddRoot(SceneObject& root) { _roots.push_back(&root); }
+    // While an object is copied: a reference that resolves to `original` gets `copy` instead, so that the copy's
+    // references among its own objects point into the copy.
+    void MapCopy(const SceneObject& original, SceneObject& copy) { _copies[&original] = &copy; }
     // The object at an object path (no component part), or null with the reason in `problem`.
     SceneObject* Find(std::string_view path, std::string& problem) const;
 
@@ -45,6 +49,7 @@ private:
     };
     SceneObject* _templateRoot = nullptr;
     std::vector<SceneObject*> _roots;
+    std::unordered_map<const SceneObject*, SceneObject*> _copies;
     std::vector<Pending> _waiting;
 };
 

@@ -23,6 +23,8 @@ public:
     // The result of a finished operation; rethrows its error.
     const T& Result() const { return _task.Result(); }
     const Task<T>& AsTask() const { return _task; }
+    // Gives the operation up: nothing more is made or loaded for it, and its task ends cancelled.
+    void Cancel() const { _task.Cancel(); }
 
     auto operator co_await() const { return _task.operator co_await(); }
 

@@ -79,7 +79,7 @@ void Container::Make(detail::Registration& r) {
         }
     } unwind{*this, r};
 
-    std::shared_ptr<void> instance = r.create();
+    std::shared_ptr<void> instance = r.make ? r.make(*this) : r.create();
     if (const TypeInfo* type = Registry().Find(r.type)) RunInjections(*type, instance.get(), &r.parameters);
     r.instance = std::move(instance);
     r.pointer = r.instance.get();
@@ -93,7 +93,7 @@ void Container::RunInitializeSteps() {
             Guarded("Initialize", NameOf(r->type), r->initialize, r->pointer);
 }
 
-ContainerBuilder::ContainerBuilder(ClassRegistry& registry) : _registry(registry) {}
+ContainerBuilder::ContainerBuilder(ClassRegistry& registry, World* world) : _registry(registry), _world(world) {}
 ContainerBuilder::~ContainerBuilder() = default;
 
 detail::Registration& ContainerBuilder::AddRegistration(std::unique_ptr<detail::Registration> registration) {

@@ -18,6 +18,7 @@ namespace engine {
 
 class Component;
 class ContainerBuilder;
+class World;
 
 // Registers one manager or service on the builder. An installer may also have injected methods.
 class IInstaller {
@@ -59,18 +60,25 @@ private:
 // Collects registrations, then builds one container.
 class ContainerBuilder {
 public:
-    explicit ContainerBuilder(ClassRegistry& registry);
+    // `world` is the world of the scope being built, for installers that make scene objects while they install.
+    explicit ContainerBuilder(ClassRegistry& registry, World* world = nullptr);
     ~ContainerBuilder();
     ContainerBuilder(const ContainerBuilder&) = delete;
     ContainerBuilder& operator=(const ContainerBuilder&) = delete;
 
     ClassRegistry& Registry() const { return _registry; }
+    // The world of the scope being built, or null for a container built outside one.
+    World* GetWorld() const { return _world; }
 
     // A plain singleton: made on first use, without initialise or dispose steps.
     template <class T>
     RegistrationBuilder<T> Register() {
         return RegistrationBuilder<T>(Add<T>(detail::Registration::Kind::Singleton));
     }
+    // A plain singleton made on first use by `make`, for a class that needs constructor arguments (which `make`
+    // may resolve); its injected methods then run as for any other.
+    template <class T>
+    RegistrationBuilder<T> Register(std::function<std::shared_ptr<T>(Resolver&)> make);
     // An entry point: made when the container is built; its Initialize (IInitializable) runs right after, its
     // Dispose (IDisposable) when the container ends.
     template <class T>
@@ -94,9 +102,25 @@ private:
     detail::Registration& AddRegistration(std::unique_ptr<detail::Registration> registration);
 
     ClassRegistry& _registry;
+    World* _world;
     std::vector<std::unique_ptr<detail::Registration>> _registrations;
     bool _built = false;
 };
+
+template <class T>
+RegistrationBuilder<T> ContainerBuilder::Register(std::function<std::shared_ptr<T>(Resolver&)> make) {
+    static_assert(!std::is_base_of_v<Component, T>, "a component is made on a scene object, not by the container");
+    if (!make) throw InjectionError("an empty function is registered to make " + std::string(typeid(T).name()));
+    auto registration = std::make_unique<detail::Registration>();
+    registration->kind = detail::Registration::Kind::Singleton;
+    registration->type = typeid(T);
+    registration->make = [make = std::move(make)](Resolver& resolver) -> std::shared_ptr<void> {
+        std::shared_ptr<T> made = make(resolver);
+        if (!made) throw InjectionError("the function that makes " + resolver.NameOf(typeid(T)) + " made nothing");
+        return std::const_pointer_cast<std::remove_cv_t<T>>(std::move(made));
+    };
+    return RegistrationBuilder<T>(AddRegistration(std::move(registration)));
+}
 
 template <class T>
 detail::Registration& ContainerBuilder::Add(detail::Registration::Kind kind) {

@@ -15,6 +15,8 @@ void SceneScope::Describe(Fields<SceneScope>& fields) {
 }
 
 void RegisterInjectionClasses(ClassRegistry& registry) {
+    // The base that authored installer lists hold.
+    Register<IInstaller>(registry, "Engine.Injection.IInstaller");
     Register<LifetimeScope, Component>(registry, "Engine.Injection.LifetimeScope");
     Register<SceneScope, Component>(registry, "Engine.Injection.SceneScope");
 }

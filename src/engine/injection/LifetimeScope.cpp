@@ -17,7 +17,7 @@ LifetimeScope::~LifetimeScope() = default;
 void LifetimeScope::Build() {
     if (_buildStarted) return;
     _buildStarted = true;
-    ContainerBuilder builder(GetWorld().Registry());
+    ContainerBuilder builder(GetWorld().Registry(), &GetWorld());
     Configure(builder);
     try {
         // The root takes over scene injection before the initialise steps run, since they may load scenes.

@@ -52,7 +52,8 @@ private:
     bool _isRoot = false;
 };
 
-// Registers the container's components: LifetimeScope and SceneScope (Component must be registered first).
+// Registers the installer base that authored lists of installers hold, and the container's components,
+// LifetimeScope and SceneScope (Component must be registered first).
 void RegisterInjectionClasses(ClassRegistry& registry);
 
 }  // namespace engine

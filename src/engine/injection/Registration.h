@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,7 @@ struct Registration {
     Kind kind = Kind::Singleton;
     std::type_index type = typeid(void);
     std::shared_ptr<void> (*create)() = nullptr;
+    std::function<std::shared_ptr<void>(Resolver&)> make;  // instead of `create`, for a class made by a function
     std::shared_ptr<void> instance;  // the made or given object; empty for an engine object held by reference
     void* pointer = nullptr;         // to the object, as its registered class
     std::shared_ptr<Liveness> life;  // of an engine object held by reference

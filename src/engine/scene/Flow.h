@@ -156,6 +156,10 @@ public:
     bool IsValid() const { return static_cast<bool>(_state); }
     bool IsDone() const { return _state && _state->done; }
     bool IsFaulted() const { return _state && _state->done && (_state->error || _state->cancelled); }
+    // Cancels the flow behind this task (a no-op once it has finished).
+    void Cancel() const {
+        if (_state && !_state->done) _state->Cancel();
+    }
     // The result of a finished task; rethrows its error.
     const T& Result() const {
         if (!IsDone()) throw std::logic_error("the task has not finished");

@@ -116,8 +116,13 @@ public:
     void RaiseQuit();
     // Calls OnParticleSystemStopped of every enabled component of the object (its particle system has stopped).
     void RaiseParticleSystemStopped(SceneObject& object);
-    void RequestQuit() { _quitRequested = true; }
+    // Asks the frame loop to stop; a non-zero code (a start that cannot go on) becomes the program's exit code.
+    void RequestQuit(int exitCode = 0) {
+        _quitRequested = true;
+        if (exitCode != 0) _exitCode = exitCode;
+    }
     bool QuitRequested() const { return _quitRequested; }
+    int ExitCode() const { return _exitCode; }
 
     // Engine internals used by scene objects, transforms and components.
     void OnActivated(Component& component);
@@ -145,6 +150,7 @@ private:
     std::unordered_map<std::type_index, void*> _services;
     std::int64_t _physicsSteps = 0;
     bool _quitRequested = false;
+    int _exitCode = 0;
     World* _previous = nullptr;
 };
 
