@@ -6,12 +6,14 @@ namespace game {
 
 void RegisterClasses(engine::ClassRegistry& registry) {
     // Each game folder registers its classes in one plain function of its own, called from here; bases before the
-    // classes derived from them.
+    // classes derived from them. The engine's classes come first (the program's RegisterEngineClasses).
     RegisterAttributeClasses(registry);
+    RegisterAssetClasses(registry);
     RegisterDataClasses(registry);
     RegisterExtensionClasses(registry);
     RegisterInputClasses(registry);
     RegisterUnitAnimationClasses(registry);
+    RegisterStartupClasses(registry);
 }
 
 }  // namespace game

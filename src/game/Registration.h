@@ -11,7 +11,9 @@ void RegisterClasses(engine::ClassRegistry& registry);
 
 // Tags, attributes, the three attribute containers and the attribute handlers.
 void RegisterAttributeClasses(engine::ClassRegistry& registry);
-// The run-time object registry, the data providers and the file store.
+// Asset contracts, providers, the assets service and manager, spawn objects and their installers.
+void RegisterAssetClasses(engine::ClassRegistry& registry);
+// The run-time object registry, the data providers, the file store and their installers.
 void RegisterDataClasses(engine::ClassRegistry& registry);
 // The shared extensions of the application folder: the selectables group and the layout size fitters.
 void RegisterExtensionClasses(engine::ClassRegistry& registry);
@@ -20,5 +22,8 @@ void RegisterInputClasses(engine::ClassRegistry& registry);
 // The animator wrapper, its state behaviour and the enemy units' animation driver. Needs the engine's animation
 // classes registered first.
 void RegisterUnitAnimationClasses(engine::ClassRegistry& registry);
+// The start-up: frame pacing, the bootstrap, the root scope, the game manager, the application events and their
+// installers.
+void RegisterStartupClasses(engine::ClassRegistry& registry);
 
 }  // namespace game

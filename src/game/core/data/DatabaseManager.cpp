@@ -5,6 +5,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/content/Fields.h"
+#include "game/core/app/ApplicationEvents.h"
 
 namespace game {
 
@@ -37,7 +39,22 @@ DatabaseManager::DatabaseManager(std::filesystem::path folder, FileWriter writer
     if (error) engine::Log::Error("Cannot make the data folder {}: {}", _folder.string(), error.message());
 }
 
-DatabaseManager::~DatabaseManager() { Flush(); }
+DatabaseManager::~DatabaseManager() {
+    if (_applicationEvents) {
+        _applicationEvents->OnPause().Unsubscribe(this, &DatabaseManager::Flush);
+        _applicationEvents->OnQuit().Unsubscribe(this, &DatabaseManager::Flush);
+    }
+    Flush();
+}
+
+void DatabaseManager::Describe(engine::Fields<DatabaseManager>& fields) { fields.Inject(&DatabaseManager::Construct); }
+
+void DatabaseManager::Construct(ApplicationEventsManager& applicationEvents) {
+    if (_applicationEvents == &applicationEvents) return;
+    _applicationEvents = &applicationEvents;
+    applicationEvents.OnPause().Subscribe(this, &DatabaseManager::Flush);
+    applicationEvents.OnQuit().Subscribe(this, &DatabaseManager::Flush);
+}
 
 std::filesystem::path DatabaseManager::FileOf(std::string_view key) const {
     return _folder / (std::string(key) + std::string(Extension));

@@ -11,7 +11,14 @@
 #include <thread>
 #include <unordered_map>
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace game {
+
+class ApplicationEventsManager;
 
 // The game's persistent storage: one text per key, each in the file <folder>/<key>.database holding exactly that
 // text as UTF-8, without a byte-order mark and with nothing added.
@@ -24,11 +31,13 @@ namespace game {
 // A key must be a plain file name: one holding "/", "\", "..", a NUL, or too long for a file name is refused with
 // an error line and counts as not stored.
 //
-// Called from the main thread only. Pending writes are finished by Flush, which the owner calls when the
-// application pauses or quits (on a phone the process may be ended at any moment after that), and by the
-// destructor.
+// Called from the main thread only. Pending writes are finished by Flush: when the application pauses or quits (on
+// a phone the process may be ended at any moment after that), once injected with the application events, and by
+// the destructor.
 class DatabaseManager {
 public:
+    static void Describe(engine::Fields<DatabaseManager>& fields);
+
     static constexpr std::string_view Extension = ".database";
     // Replaces a file whole or leaves it as it was; returns false with the reason. Called on the background thread.
     using FileWriter =
@@ -51,6 +60,10 @@ public:
     // again).
     void Flush();
 
+    // Injected: flushes at every pause and at the quit, until the store goes. The events must outlive the store
+    // (the container made them first, so it destroys them after).
+    void Construct(ApplicationEventsManager& applicationEvents);
+
     const std::filesystem::path& Folder() const { return _folder; }
     // The file that holds a key's text.
     std::filesystem::path FileOf(std::string_view key) const;
@@ -71,6 +84,7 @@ private:
 
     const std::filesystem::path _folder;
     const FileWriter _writeFile;
+    ApplicationEventsManager* _applicationEvents = nullptr;
 
     // Guarded by _mutex: the last text provided for each key whose file has not caught up yet, and the writes to do,
     // in the order provided.
