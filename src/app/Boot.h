@@ -1,15 +1,16 @@
 #pragma once
 
 namespace engine {
-class World;
+class AssetCatalogue;
 }
 
 namespace app {
 
 struct Options;
 
-// Brings the world to its first scene before the frame loop starts. Returns false, having logged one error line,
-// when the game cannot go on.
-bool Boot(engine::World& world, const Options& options);
+// Loads the boot scene (options.boot) through the catalogue, before the frame loop starts. Returns false, having
+// logged one error line naming the file and the place in it, when the game cannot go on (the scene is missing or
+// its content is broken).
+bool Boot(engine::AssetCatalogue& catalogue, const Options& options);
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// The program: reads the options, makes the engine, registers the game's classes, boots and runs the frame loop.
+// The program: reads the options, makes the engine, registers the engine's and the game's classes, boots and runs the
+// frame loop.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,16 +10,15 @@
 #include <system_error>
 
 #include "app/Boot.h"
+#include "app/EngineClasses.h"
 #include "app/Options.h"
-#include "engine/animation/AnimationClasses.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Tweens.h"
-#include "engine/audio/AudioClasses.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
 #include "engine/cameras/CameraRig.h"
-#include "engine/content/ContentClasses.h"
+#include "engine/content/AssetCatalogue.h"
 #include "engine/host/Host.h"
 #include "engine/host/InputBridge.h"
 #include "engine/host/InterfaceBridge.h"
@@ -27,11 +27,10 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderClasses.h"
+#include "engine/scene/ProgramSettings.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiOverlay.h"
 #include "engine/widgets/UiSystem.h"
-#include "engine/widgets/WidgetClasses.h"
 #include "game/Registration.h"
 
 namespace {
@@ -73,9 +72,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The game finds the saves folder through the world (its root scope hands it to the container).
+    engine::ProgramSettings settings{.savesFolder = options.saves};
     // The host is made before anything that may start a thread: it blocks the quit signals for the threads after it.
     engine::ClassRegistry registry;
     engine::World world(registry);
+    world.SetService(&settings);
     engine::Host host(world, engine::HostOptions{.width = options.size.width, .height = options.size.height});
     // The world's frame phases: physics steps, tweens, agents, animators and constraints, the camera rig.
     engine::PhysicsWorld physics(world);
@@ -104,15 +106,12 @@ int main(int argc, char** argv) {
     // The window's fingers, mouse, keys, text and focus reach the input system and the interface.
     engine::InputBridge inputBridge(*window, input);
     engine::InterfaceBridge interfaceBridge(*window, ui);
-    // The engine's content bases first: every component class the game registers reaches Engine.Component.
-    engine::RegisterContentClasses(registry);
-    engine::RegisterAnimationClasses(registry);
-    engine::RegisterRenderClasses(registry);
-    engine::RegisterAudioClasses(registry);
-    engine::RegisterWidgetClasses(registry);
+    engine::AssetCatalogue catalogue(world, options.content);
+    app::RegisterEngineClasses(registry);
     game::RegisterClasses(registry);
-    if (!app::Boot(world, options)) return 1;
+    if (!app::Boot(catalogue, options)) return 1;
     host.Run();
     host.Detach(*window);
-    return 0;
+    // A start that could not go on (the root scope failed to build) asks to quit with a failure.
+    return world.ExitCode();
 }
