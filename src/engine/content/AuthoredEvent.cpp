@@ -175,7 +175,12 @@ void FieldCodec<AuthoredEvent>::WriteValue(Json& json, const AuthoredEvent& valu
     json = Json::array();
     for (const auto& call : value.Calls()) {
         Json& entry = json.emplace_back(Json::object());
-        entry["target"] = call.target;
+        if (context.BoundTargets() && call.component)
+            entry["target"] = detail::ScenePathOf(*call.component);
+        else if (context.BoundTargets() && call.object)
+            entry["target"] = detail::ScenePathOf(*call.object);
+        else
+            entry["target"] = call.target;
         entry["operation"] = call.operation;
         std::visit(
             [&](const auto& a) {

@@ -131,6 +131,12 @@ class WriteContext : public CodecContext {
 public:
     using CodecContext::CodecContext;
 
+    // When set, authored calls are written with the path of the object they are bound to, from its scene's roots,
+    // instead of their text as authored (which is relative to the file they came from): a copy reads them again in
+    // the original's scene.
+    bool BoundTargets() const { return _boundTargets; }
+    void SetBoundTargets(bool bound) { _boundTargets = bound; }
+
     // Writes "$type" first when `withType`, then the fields of `type` in field order.
     void WriteObject(Json& json, const TypeInfo& type, const void* object, bool withType);
     // Whether an object of a registered class written at this place carries "$type": always in authored content
@@ -140,6 +146,9 @@ public:
     Json& BeginList(Json& json, const std::string& typeName);
     // Starts a map: an object, with "$type" first where type names are on.
     Json& BeginMap(Json& json, const std::string& typeName);
+
+private:
+    bool _boundTargets = false;
 };
 
 }  // namespace engine

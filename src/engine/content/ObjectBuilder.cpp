@@ -167,6 +167,7 @@ SceneObject& ObjectBuilder::CopyEntry(const SceneObject& original, Transform* pa
             Component& made = object.AddComponent(*type);
             made.SetEnabled(component->Enabled());
             WriteContext write(_world.Registry(), {}, context.File());
+            write.SetBoundTargets(true);
             Json fields;
             write.WriteObject(fields, *type, dynamic_cast<const void*>(component.get()), false);
             context.ReadFields(fields, *type, dynamic_cast<void*>(&made));

@@ -131,5 +131,54 @@ TEST_F(Catalogue, RefusesAssetsThatReferToThemselvesOrNestWithoutEnd) {
     EXPECT_EQ(catalogue->LoadAssetNowAs<SquadConfig>("Chain/20")->_reserve->_reserve->CatalogueName(), "Chain/22");
 }
 
+TEST_F(Catalogue, CopiesABuiltObjectWithItsFieldsPointingItsOwnReferencesIntoTheCopy) {
+    WriteYard();
+    engine::Scene& yard = catalogue->LoadSceneNow("Levels/Yard");
+    SceneObject& original = *yard.FindRoot("Squad")->FindChild("Soldier B");
+    SceneObject& parent = t.Make("Copies");
+    parent.GetTransform().SetPosition({0, 5, 0});
+
+    SceneObject& copy = catalogue->InstantiateCopy(original, &parent.GetTransform());
+    EXPECT_EQ(copy.Name(), "Soldier B");
+    EXPECT_EQ(copy.Tag(), "Enemy");
+    EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(copy.GetTransform().LocalPosition(), original.GetTransform().LocalPosition());
+    auto* soldier = copy.GetComponent<Soldier>();
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_TRUE(soldier->woke);
+    EXPECT_TRUE(soldier->gunAtWake);
+    // Its own gun, health and body, with the overridden values; the same target and the same shared asset.
+    SceneObject* body = copy.FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->ActiveSelf());
+    EXPECT_EQ(soldier->_gun.Get(), body->FindChild("Gun")->GetComponent<Weapon>());
+    EXPECT_EQ(soldier->_gun->_damage, 25);
+    EXPECT_EQ(soldier->_health.Get(), copy.GetComponent<Health>());
+    EXPECT_EQ(soldier->_target, original.GetComponent<Soldier>()->_target);
+    EXPECT_EQ(soldier->_config, original.GetComponent<Soldier>()->_config);
+    soldier->_onAlert.Invoke();
+    EXPECT_EQ(soldier->_gun->fired, 1);
+    EXPECT_EQ(original.GetComponent<Soldier>()->_gun->fired, 0);
+
+    // A component the registry does not know cannot be copied, and nothing of the copy is left behind.
+    struct Unlisted : engine::Component {};
+    original.AddComponent<Unlisted>();
+    const std::size_t before = t.world.LiveObjects();
+    EXPECT_THROW(catalogue->InstantiateCopy(original), engine::ContentError);
+    EXPECT_EQ(t.world.LiveObjects(), before);
+}
+
+TEST_F(Catalogue, MakesNothingForAPendingInstanceThatIsCancelled) {
+    WriteYard();
+    const std::size_t before = t.world.LiveObjects();
+    engine::Pending<engine::Ref<SceneObject>> pending = catalogue->Instantiate("Templates/Soldier");
+    t.Step();
+    pending.Cancel();
+    t.Step(3);
+    EXPECT_TRUE(pending.IsFaulted());
+    EXPECT_THROW(pending.Result(), engine::FlowCancelled);
+    EXPECT_EQ(t.world.LiveObjects(), before);
+}
+
 }  // namespace
 }  // namespace content_tests

@@ -354,4 +354,39 @@ TEST_F(Container, InjectsAnObjectThroughItsClassAndItsBasesBaseFirst) {
     EXPECT_EQ(unlisted.seen, nullptr);
 }
 
+// A store that needs its folder when it is made.
+class Store {
+public:
+    static void Describe(engine::Fields<Store>& fields) { fields.Inject(&Store::Construct); }
+    explicit Store(std::string folder) : folder(std::move(folder)) {}
+    std::string folder;
+    GameManager* game = nullptr;
+
+private:
+    void Construct(GameManager& gameManager) { game = &gameManager; }
+};
+
+TEST_F(Container, MakesASingletonWithItsFunctionOnFirstUseAndThenInjectsIt) {
+    engine::Register<Store>(registry, "Tests.Store");
+    ContainerBuilder& b = Builder();
+    b.RegisterEntryPoint<GameManager>();
+    b.RegisterInstance(std::make_shared<UiConfig>(UiConfig{3}));
+    int made = 0;
+    b.Register<Store>([&made](engine::Resolver& resolver) {
+        ++made;
+        return std::make_shared<Store>("saves-" + std::to_string(resolver.Resolve<UiConfig>().layers));
+    });
+    auto container = b.Build();
+    EXPECT_EQ(made, 0);
+    Store& store = container->Resolve<Store>();
+    EXPECT_EQ(&container->Resolve<Store>(), &store);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(store.folder, "saves-3");
+    EXPECT_EQ(store.game, &container->Resolve<GameManager>());
+
+    ContainerBuilder empty(registry);
+    empty.Register<Store>([](engine::Resolver&) { return std::shared_ptr<Store>(); });
+    EXPECT_THROW(empty.Build()->Resolve<Store>(), InjectionError);
+}
+
 }  // namespace
