@@ -7,9 +7,11 @@
 namespace game {
 
 namespace {
+// Fails after a frame, like a failed catalogue operation, so that the caller's wait receives the error rather than
+// the log.
 AssetResult Failed(std::string problem) {
+    co_await engine::NextFrame();
     throw std::invalid_argument(problem);
-    co_return nullptr;
 }
 }  // namespace
 
