@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "app/Boot.h"
-#include "app/EngineClasses.h"
 #include "app/Options.h"
+#include "engine/EngineClasses.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioSystem.h"
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     engine::InputBridge inputBridge(*window, input);
     engine::InterfaceBridge interfaceBridge(*window, ui);
     engine::AssetCatalogue catalogue(world, options.content);
-    app::RegisterEngineClasses(registry);
+    engine::RegisterEngineClasses(registry);
     game::RegisterClasses(registry);
     if (!app::Boot(catalogue, options)) return 1;
     host.Run();

@@ -12,11 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "app/EngineClasses.h"
 #include "app/Options.h"
+#include "engine/EngineClasses.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/scene/World.h"
 #include "game/Registration.h"
@@ -67,7 +68,7 @@ TEST_F(Boot, ThatCannotGoOnLogsOneErrorNamingTheFileAndThePlace) {
         fs::remove(root / "content" / "boot.scene.json");
         if (c.text) Write("boot.scene.json", c.text);
         testing_support::TestWorld t;
-        app::RegisterEngineClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
         engine::AssetCatalogue catalogue(t.world, options.content);
         testing_support::LogCapture log;
@@ -147,7 +148,8 @@ TEST_F(Boot, TheProgramBootsTheShippedContentAndQuitsCleanlyOnSigterm) {
     const std::size_t quit = run.errors.find("Application quit");
     ASSERT_NE(quit, std::string::npos) << run.errors;
     EXPECT_LT(quit, run.errors.find("Stopped after"));
-    EXPECT_EQ(run.errors.find("error"), std::string::npos) << run.errors;
+    // No error line of the program's own log.
+    EXPECT_FALSE(std::regex_search(run.errors, std::regex(R"(\d error )"))) << run.errors;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/animation/AnimationClasses.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
@@ -82,8 +83,7 @@ inline std::shared_ptr<engine::AnimatorController> SoldierController() {
 // with an AnimationBehaviour on each state, its id the state's name in lower case.
 struct AnimatedUnit {
     AnimatedUnit() {
-        engine::RegisterContentClasses(t.registry);
-        engine::RegisterAnimationClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
         animator.SetController(SoldierController());
         for (const char* state : {"Idle", "Walk", "Hit", "Dead", "Relaxed", "Aim"}) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/base/Log.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/content/ContentClasses.h"
@@ -78,8 +79,7 @@ protected:
         folder = root / "content";
         settings.savesFolder = root / "saves";
         t.world.SetService(&settings);
-        engine::RegisterContentClasses(t.registry);
-        engine::RegisterInjectionClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
         engine::Register<Step<0>>(t.registry, "Tests.Step0");
         engine::Register<Step<1>>(t.registry, "Tests.Step1");

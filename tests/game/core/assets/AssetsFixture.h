@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineClasses.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/content/ContentClasses.h"
 #include "engine/content/Fields.h"
@@ -66,8 +67,7 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("ironstride-assets-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(folder);
-        engine::RegisterContentClasses(t.registry);
-        engine::RegisterInjectionClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
         engine::Register<Injected, engine::Component>(t.registry, "Tests.Injected");
         engine::Register<Marker, engine::Component>(t.registry, "Tests.Marker");

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/EngineClasses.h"
 #include "engine/content/ContentClasses.h"
 #include "engine/content/Fields.h"
 #include "engine/injection/LifetimeScope.h"
@@ -26,8 +27,7 @@ struct Releases {
 class SpawnObjects : public ::testing::Test {
 protected:
     SpawnObjects() {
-        engine::RegisterContentClasses(t.registry);
-        engine::RegisterInjectionClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
     }
     // Enabled once set up, with no release reported yet.
@@ -84,10 +84,7 @@ TEST_F(SpawnObjects, ReportReleaseOncePerActivationWhateverComesFirst) {
 
     SpawnParticles& smoke = Spawn<SpawnParticles>("Smoke");
     // The particle system stopped: the object stays active until the pool switches it off.
-    struct Stopper : SpawnParticles {
-        static void Stop(SpawnParticles& particles) { (particles.*(&Stopper::OnParticleSystemStopped))(); }
-    };
-    Stopper::Stop(smoke);
+    t.world.RaiseParticleSystemStopped(smoke.Object());
     EXPECT_EQ(releases.count, 2);
     EXPECT_TRUE(smoke.Object().ActiveSelf());
     smoke.Object().SetActive(false);
