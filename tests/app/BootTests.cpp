@@ -47,6 +47,7 @@ protected:
         std::ofstream(root / "content" / file, std::ios::binary) << text;
     }
 
+public:
     fs::path root;
     app::Options options;
 };
@@ -96,6 +97,7 @@ Finished RunProgram(const std::vector<std::string>& args, const std::optional<st
     std::vector<std::string> all = {IRONSTRIDE_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (std::string& arg : all) argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = 0;

@@ -1,5 +1,6 @@
 #include "game/core/assets/AddressableInstantiateProvider.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -20,11 +21,16 @@ public:
     PendingInstance& operator=(const PendingInstance&) = delete;
     ~PendingInstance() {
         if (_taken) return;
-        if (!_pending.IsDone()) {
-            _pending.Cancel();
-        } else if (!_pending.IsFaulted()) {
-            const engine::Ref<engine::SceneObject>& made = _pending.Result();
-            if (made && _catalogue) _catalogue->ReleaseInstance(*made);
+        try {
+            if (!_pending.IsDone()) {
+                _pending.Cancel();
+            } else if (!_pending.IsFaulted()) {
+                const engine::Ref<engine::SceneObject>& made = _pending.Result();
+                if (made && _catalogue) _catalogue->ReleaseInstance(*made);
+            }
+        } catch (const std::exception& e) {
+            // Giving up happens while a flow ends: nobody is left to tell but the log.
+            engine::Log::Error("error giving up an instantiation: {}", e.what());
         }
     }
 

@@ -114,6 +114,7 @@ protected:
         return nullptr;
     }
 
+public:
     testing_support::TestWorld t;
     engine::ProgramSettings settings;
     std::filesystem::path root;

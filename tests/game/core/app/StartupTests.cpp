@@ -108,6 +108,8 @@ protected:
         t.Step();
         events = &Scope()->GetResolver().Resolve<game::ApplicationEventsManager>();
     }
+
+public:
     game::ApplicationEventsManager* events = nullptr;
 };
 

@@ -128,6 +128,7 @@ protected:
         return task.IsDone() ? task.Result() : Ref<T>();
     }
 
+public:
     testing_support::TestWorld t;
     std::filesystem::path folder;
     std::unique_ptr<engine::AssetCatalogue> catalogue;

@@ -59,6 +59,7 @@ TEST_F(Pooling, ReportsTheDownloadFractionFromTheFrameOfTheRequest) {
 TEST_F(Pooling, RevokingWithThreeInUseAndOneIdleDestroysTheIdleOneThenEachAsItComesBack) {
     auto contract = Contract<SpawnContract>("Effects/Spark");
     std::vector<Ref<SpawnObject>> sparks;
+    sparks.reserve(4);
     for (int i = 0; i < 4; ++i) sparks.push_back(Await(assets->GetAsset(contract)));
     ASSERT_EQ(contract->ReferencesCount(), 4);
     sparks[3]->Release();
@@ -160,7 +161,7 @@ TEST_F(Pooling, CopiesATemplateObjectAtOnceAndPoolsTheCopies) {
 
     const engine::Task<Ref<SpawnObject>> made = assets->GetAsset(contract);
     ASSERT_TRUE(made.IsDone());
-    const Ref<SpawnObject> copy = made.Result();
+    const Ref<SpawnObject>& copy = made.Result();
     ASSERT_TRUE(copy);
     EXPECT_NE(copy.Get(), &spawn);
     EXPECT_EQ(copy->GetTransform().Parent(), &parent.GetTransform());

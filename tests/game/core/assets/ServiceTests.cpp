@@ -37,6 +37,8 @@ protected:
         engine::Register<FakeProvider<AddressableInstantiateContract>, IAssetsProvider>(t.registry,
                                                                                         "Tests.InstantiateFake");
     }
+
+public:
     std::shared_ptr<FakeProvider<AddressableContract>> addressable =
         std::make_shared<FakeProvider<AddressableContract>>();
     std::shared_ptr<FakeProvider<AddressableInstantiateContract>> instantiate =

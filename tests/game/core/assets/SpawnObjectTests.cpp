@@ -43,6 +43,7 @@ protected:
         return spawned;
     }
 
+public:
     TestWorld t;
     Releases releases;
 };
