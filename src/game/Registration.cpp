@@ -12,6 +12,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterDataClasses(registry);
     RegisterExtensionClasses(registry);
     RegisterInputClasses(registry);
+    RegisterSoundClasses(registry);
     RegisterUnitAnimationClasses(registry);
     RegisterStartupClasses(registry);
 }
