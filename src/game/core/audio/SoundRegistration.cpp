@@ -1,6 +1,7 @@
 #include "engine/content/Fields.h"
 #include "game/Registration.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/AutoAudioPlayers.h"
 
 namespace game {
 
@@ -54,6 +55,11 @@ void RegisterSoundClasses(engine::ClassRegistry& registry) {
     Add<AudioManager>(registry, "AudioManager");
     Add<AudioManagerInstaller, engine::IInstaller>(registry, "AudioManagerInstaller");
 
+    Add<AudioPlayer, engine::Component>(registry, "AudioPlayer");
+    Add<SingleAudioPlayer, AudioPlayer>(registry, "SingleAudioPlayer");
+    Add<PlaylistAudioPlayer, AudioPlayer>(registry, "PlaylistAudioPlayer");
+    Add<AutoSingleAudioPlayer, SingleAudioPlayer>(registry, "AutoSingleAudioPlayer");
+    Add<AutoPlaylistAudioPlayer, PlaylistAudioPlayer>(registry, "AutoPlaylistAudioPlayer");
 }
 
 }  // namespace game
