@@ -117,7 +117,8 @@ engine::Task<bool> PlaylistAudioPlayer::ConfigureSource(std::shared_ptr<SingleAu
     }
     // The source shares the clip, so handing it back does not cut it short.
     if (contract && !data->Reusable()) Assets().RevokeAsset(contract);
-    co_return clip && _audioSource;
+    const bool configured = _audioSource && clip;
+    co_return configured;
 }
 
 }  // namespace game
