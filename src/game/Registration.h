@@ -20,7 +20,7 @@ void RegisterExtensionClasses(engine::ClassRegistry& registry);
 // The touch samples, touches and the touch-action wrapper.
 void RegisterInputClasses(engine::ClassRegistry& registry);
 // The sound data, the audio configuration, the audio manager and its installer, and the audio players. Needs the
-// engine's audio classes and the asset classes registered first.
+// attribute and asset classes registered first.
 void RegisterSoundClasses(engine::ClassRegistry& registry);
 // The animator wrapper, its state behaviour and the enemy units' animation driver. Needs the engine's animation
 // classes registered first.
