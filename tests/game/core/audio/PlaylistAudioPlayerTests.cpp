@@ -63,6 +63,18 @@ TEST_F(PlaylistTest, WithoutAutoPlayNextEachPlayPlaysOneEntry) {
     EXPECT_EQ(Heard(), "AB");
 }
 
+TEST_F(PlaylistTest, AnAutomaticPlaylistPlaysTheNextEntryEachTimeItIsEnabled) {
+    Playlist("Music", {"A", "B", "C"}, false, false, false);
+    Build();
+    auto& player = MakePlayer<game::AutoPlaylistAudioPlayer>("Music");
+    w.t.Run(600);
+    EXPECT_EQ(Heard(), "A");
+    player.SetEnabled(false);
+    player.SetEnabled(true);
+    w.t.Run(600);
+    EXPECT_EQ(Heard(), "AB");
+}
+
 TEST_F(PlaylistTest, AShuffledLoopPlaysEachSoundOncePerRoundAndShufflesEachRound) {
     Playlist("Music", {"A", "B", "C"}, true, true, true);
     Build();
