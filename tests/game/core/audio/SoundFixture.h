@@ -59,12 +59,12 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("ironstride-sound-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(folder);
-        engine::RegisterContentClasses(registry());
-        engine::RegisterInjectionClasses(registry());
-        engine::RegisterAudioClasses(registry());
-        game::RegisterAttributeClasses(registry());
-        game::RegisterAssetClasses(registry());
-        game::RegisterSoundClasses(registry());
+        engine::RegisterContentClasses(Registry());
+        engine::RegisterInjectionClasses(Registry());
+        engine::RegisterAudioClasses(Registry());
+        game::RegisterAttributeClasses(Registry());
+        game::RegisterAssetClasses(Registry());
+        game::RegisterSoundClasses(Registry());
         catalogue = std::make_unique<engine::AssetCatalogue>(w.t.world, folder);
         config = std::make_shared<game::AudioConfig>();
     }
@@ -74,7 +74,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    engine::ClassRegistry& registry() { return w.t.registry; }
+    engine::ClassRegistry& Registry() { return w.t.registry; }
 
     void Write(const std::string& file, const std::string& bytes) {
         const auto path = folder / file;
@@ -108,7 +108,7 @@ protected:
 
     // Builds the root container as the root scope's installers do.
     void Build() {
-        engine::ContainerBuilder builder(registry(), &w.t.world);
+        engine::ContainerBuilder builder(Registry(), &w.t.world);
         builder.RegisterInstance(*catalogue);
         services.Providers() = {std::make_shared<game::AddressableLoadProvider>()};
         services.Install(builder);
@@ -144,6 +144,7 @@ protected:
     // The loudest sample (both channels added) of each step mixed so far.
     std::vector<float> StepPeaks() const {
         std::vector<float> peaks;
+        peaks.reserve(w.Steps());
         for (std::size_t s = 0; s < w.Steps(); ++s) peaks.push_back(w.Peak(-1, s, s + 1));
         return peaks;
     }
@@ -166,6 +167,7 @@ protected:
         return runs;
     }
 
+public:
     audio_tests::AudioWorld w;
     std::filesystem::path folder;
     std::unique_ptr<engine::AssetCatalogue> catalogue;
