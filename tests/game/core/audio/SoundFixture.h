@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/audio/AudioFixture.h"
 #include "engine/content/AssetCatalogue.h"
-#include "engine/content/ContentClasses.h"
 #include "engine/injection/Container.h"
-#include "engine/injection/LifetimeScope.h"
 #include "game/Registration.h"
 #include "game/core/assets/AddressableLoadProvider.h"
 #include "game/core/assets/AssetsInstallers.h"
@@ -59,12 +57,8 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("ironstride-sound-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(folder);
-        engine::RegisterContentClasses(Registry());
-        engine::RegisterInjectionClasses(Registry());
-        engine::RegisterAudioClasses(Registry());
-        game::RegisterAttributeClasses(Registry());
-        game::RegisterAssetClasses(Registry());
-        game::RegisterSoundClasses(Registry());
+        engine::RegisterEngineClasses(Registry());
+        game::RegisterClasses(Registry());
         catalogue = std::make_unique<engine::AssetCatalogue>(w.t.world, folder);
         config = std::make_shared<game::AudioConfig>();
     }
