@@ -9,6 +9,7 @@
 #include "game/core/app/ApplicationEvents.h"
 #include "game/core/app/GameManager.h"
 #include "game/core/assets/AssetsManager.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/DatabaseManager.h"
 
@@ -194,6 +195,7 @@ TEST_F(StartupTest, TheShippedBootSceneBuildsTheRootScope) {
     EXPECT_TRUE(log.Errors().empty());
     engine::Resolver& resolver = Scope()->GetResolver();
     EXPECT_NE(resolver.TryResolve<game::AssetsManager>(), nullptr);
+    EXPECT_NE(resolver.TryResolve<game::AudioManager>(), nullptr);
     EXPECT_NE(resolver.TryResolve<game::IAssetsService>(), nullptr);
     EXPECT_NE(resolver.TryResolve<game::DataManager>(), nullptr);
     EXPECT_NE(resolver.TryResolve<game::ApplicationEventsManager>(), nullptr);
