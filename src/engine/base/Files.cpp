@@ -29,10 +29,9 @@ bool Fail(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + std::strerror(errno);
     return false;
 }
-}  // namespace
 
-bool WriteAllAtomic(const std::filesystem::path& path, std::string_view text, std::string* error) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+// Writes and syncs `temporary` whole; on failure it is removed.
+bool WriteTemporary(const std::filesystem::path& temporary, std::string_view text, std::string* error) {
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot create " + temporary.string());
     std::size_t written = 0;
@@ -58,18 +57,40 @@ bool WriteAllAtomic(const std::filesystem::path& path, std::string_view text, st
         ::unlink(temporary.c_str());
         return false;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        Fail(error, "cannot replace " + path.string());
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
+    return true;
+}
+
+// Makes a rename or link into the folder of `path` durable.
+void SyncFolderOf(const std::filesystem::path& path) {
     const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+}  // namespace
+
+bool WriteAllAtomic(const std::filesystem::path& path, std::string_view text, std::string* error) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    if (!WriteTemporary(temporary, text, error)) return false;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        Fail(error, "cannot replace " + path.string());
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
     return true;
+}
+
+bool WriteNew(const std::filesystem::path& path, std::string_view text, std::string* error) {
+    const std::filesystem::path temporary = path.string() + ".new";
+    if (!WriteTemporary(temporary, text, error)) return false;
+    // A link, unlike a rename, fails when the name is taken.
+    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    if (!linked) Fail(error, "cannot make " + path.string());
+    ::unlink(temporary.c_str());
+    if (linked) SyncFolderOf(path);
+    return linked;
 }
 
 }  // namespace engine::Files

@@ -15,6 +15,9 @@ namespace {
 // The longest name a file may have, less room for the extension and the temporary suffix of an atomic write.
 constexpr std::size_t MaxFileName = 255;
 constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::string_view UnreadableSuffix = ".unreadable-";
+// Kept copies are numbered from 1; a folder with this many is given up on rather than searched further.
+constexpr int MaxKeptCopies = 1000;
 
 // A key names a file directly inside the folder, so it must not reach out of it or fail to be a name at all.
 bool IsPlainFileName(std::string_view key) {
@@ -97,6 +100,31 @@ std::string DatabaseManager::Receive(std::string_view key) const {
     }
     engine::Log::Error("Provided key is not exist in database");
     return {};
+}
+
+std::optional<std::filesystem::path> DatabaseManager::KeepUnreadable(std::string_view key, std::string_view text) {
+    if (!IsPlainFileName(key)) {
+        engine::Log::Error("Refused key {:?}: a key must be a plain file name", key);
+        return std::nullopt;
+    }
+    const std::string stem = std::string(key) + std::string(Extension) + std::string(UnreadableSuffix);
+    std::string error = "no free name";
+    const auto taken = [](const std::filesystem::path& path) {
+        std::error_code ignored;
+        return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+    };
+    for (int n = 1; n <= MaxKeptCopies; ++n) {
+        const std::filesystem::path kept = _folder / (stem + std::to_string(n));
+        if (taken(kept)) {
+            // The same unreadable text, met again at a later start, is kept once.
+            if (engine::Files::Exists(kept) && engine::Files::ReadAll(kept) == text) return kept;
+            continue;
+        }
+        if (engine::Files::WriteNew(kept, text, &error)) return kept;
+        if (!taken(kept)) break;  // not a name taken meanwhile: the folder refuses the write
+    }
+    engine::Log::Error("Cannot keep the unreadable record {:?}: {}", key, error);
+    return std::nullopt;
 }
 
 void DatabaseManager::Flush() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -55,6 +56,12 @@ public:
     void Provide(std::string_view key, std::string_view data);
     // The key's text; the empty text, with an error line, when the key has none.
     std::string Receive(std::string_view key) const;
+
+    // Keeps `text`, a record of `key` that its reader could not read, in a file beside the key's file that nothing
+    // replaces: "<key>.database.unreadable-<n>" with the lowest free n, or the kept file that holds the same text
+    // already. Written at once, not in the background. Returns that file, or nothing (with an error line) when it
+    // cannot be written.
+    std::optional<std::filesystem::path> KeepUnreadable(std::string_view key, std::string_view text);
 
     // Blocks until every pending write has finished, and ends the background writer (the next Provide starts it
     // again).

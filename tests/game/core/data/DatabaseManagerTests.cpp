@@ -226,4 +226,32 @@ TEST_F(DatabaseManagerTest, MakesAMissingDataFolderWithItsParents) {
     EXPECT_EQ(FileText("Body"), "BodyHeavy");
 }
 
+TEST_F(DatabaseManagerTest, KeepsEachUnreadableTextOnceBesideItsRecordWithoutReplacingAnything) {
+    DatabaseManager& database = Open();
+    database.Provide("Quests", "{broken");
+    database.Flush();
+
+    const std::optional<fs::path> first = database.KeepUnreadable("Quests", "{broken");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->filename(), "Quests.database.unreadable-1");
+    EXPECT_EQ(engine::Files::ReadAll(*first), "{broken");
+    // Met again at a later start: the same copy. Another text: the next free number.
+    EXPECT_EQ(database.KeepUnreadable("Quests", "{broken"), first);
+    fs::create_directory(folder / "Quests.database.unreadable-2");  // a name that is taken is never replaced
+    const std::optional<fs::path> other = database.KeepUnreadable("Quests", "[1]");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->filename(), "Quests.database.unreadable-3");
+    EXPECT_EQ(engine::Files::ReadAll(*first), "{broken");
+
+    // The record itself is the store's to replace.
+    database.Provide("Quests", "{}");
+    database.Flush();
+    EXPECT_EQ(FileText("Quests"), "{}");
+    EXPECT_EQ(engine::Files::ReadAll(*other), "[1]");
+    EXPECT_TRUE(log.Errors().empty());
+
+    EXPECT_FALSE(database.KeepUnreadable("../Quests", "x"));
+    EXPECT_EQ(log.CountErrors("Refused key"), 1);
+}
+
 }  // namespace
