@@ -4,6 +4,7 @@
 #include "game/Registration.h"
 #include "game/progression/economy/Token.h"
 #include "game/progression/economy/TokensManager.h"
+#include "game/progression/levels/AnalyticsManager.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry) {
     Add<TokensConfig, engine::DataAsset>(registry, "Tokens", "TokensConfig");
     Add<TokensManager>(registry, "Tokens", "TokensManager");
     Add<TokensManagerInstaller, engine::IInstaller>(registry, "Tokens", "TokensManagerInstaller");
+
+    Add<AnalyticsManager>(registry, "Analytics", "AnalyticsManager");
+    Add<AnalyticsManagerInstaller, engine::IInstaller>(registry, "Analytics", "AnalyticsManagerInstaller");
 }
 
 }  // namespace game
