@@ -1,9 +1,18 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/Fields.h"
 #include "engine/injection/Container.h"
+#include "engine/scene/Component.h"
 #include "game/Registration.h"
+#include "game/core/attributes/Attributable.h"
+#include "game/core/attributes/AttributableAsset.h"
+#include "game/core/attributes/NumberAttributes.h"
+#include "game/core/attributes/TextAttributes.h"
 #include "game/progression/economy/Token.h"
 #include "game/progression/economy/TokensManager.h"
+#include "game/progression/items/InventoryManager.h"
+#include "game/progression/items/Item.h"
+#include "game/progression/items/ItemAttributes.h"
+#include "game/progression/items/ItemsManager.h"
 #include "game/progression/levels/AnalyticsManager.h"
 
 namespace game {
@@ -20,6 +29,20 @@ void Add(engine::ClassRegistry& registry, std::string_view space, std::string_vi
 void RegisterProgressionClasses(engine::ClassRegistry& registry) {
     // The base of the installers that the root scope's lists hold.
     if (!registry.Find<engine::IInstaller>()) engine::Register<engine::IInstaller>(registry, "Engine.IInstaller");
+
+    Add<ItemData, AttributableAssetData>(registry, "Items", "ItemData");
+    Add<Item, Attributable>(registry, "Items", "Item");
+    Add<AmountAttribute, IntAttribute>(registry, "Items", "AmountAttribute");
+    Add<UniqueIdAttribute, StringAttribute>(registry, "Items", "UniqueIdAttribute");
+    Add<ItemAttribute, IAttribute>(registry, "Items", "ItemAttribute");
+    Add<ItemParameters>(registry, "Items", "ItemParameters");
+    Add<ItemsConfig, engine::DataAsset>(registry, "Items", "ItemsConfig");
+    Add<ItemsManager>(registry, "Items", "ItemsManager");
+    Add<ItemsManagerInstaller, engine::IInstaller>(registry, "Items", "ItemsManagerInstaller");
+    Add<InventoryConfig, engine::DataAsset>(registry, "Items", "InventoryConfig");
+    Add<InventoryManager>(registry, "Items", "InventoryManager");
+    Add<InventoryManagerInstaller, engine::IInstaller>(registry, "Items", "InventoryManagerInstaller");
+    Add<InventoryCheat, engine::Component>(registry, "Items", "InventoryCheat");
 
     Add<Token, engine::DataAsset>(registry, "Tokens", "Token");
     Add<TokensConfig, engine::DataAsset>(registry, "Tokens", "TokensConfig");

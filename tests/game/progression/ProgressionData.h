@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/core/attributes/Tags.h"
+#include "game/core/attributes/TextAttributes.h"
+#include "game/progression/items/Item.h"
+#include "game/progression/items/ItemAttributes.h"
+
+namespace progression_testing {
+
+// An item record of the catalogue with its id.
+inline std::shared_ptr<game::ItemData> ItemRecord(const std::string& id) {
+    auto record = std::make_shared<game::ItemData>();
+    record->AddAttribute<game::StaticsTag, game::IdAttribute>(nullptr, std::make_shared<game::IdAttribute>(id));
+    return record;
+}
+
+// An initial item of the inventory's configuration, as content authors one.
+inline std::shared_ptr<game::Item> InitialItem(const std::string& id, std::int32_t amount) {
+    auto item = std::make_shared<game::Item>();
+    item->AddAttribute<game::StaticsTag, game::IdAttribute>(nullptr, std::make_shared<game::IdAttribute>(id));
+    item->Amount()->SetValue(amount);
+    return item;
+}
+
+// The saved form of an item, as the inventory writes it.
+inline std::string ItemText(const std::string& id, std::int32_t amount, const std::string& uniqueId) {
+    const std::string statics =
+        id.empty() ? ""
+                   : R"({"Key":{"$type":"Implementations.Fundamentals.StaticsTag, GameLogic"},"Value":{"$type":)"
+                     R"("List[Implementations.Fundamentals.IAttribute]","$values":[{"$type":)"
+                     R"("Implementations.Fundamentals.IdAttribute, GameLogic","_value":")" +
+                         id + R"("}]}},)";
+    return R"({"$type":"Implementations.Items.Item, GameLogic","_attributes":{"$type":)"
+           R"("List[KeyValuePair[Implementations.Fundamentals.ITag,List[Implementations.Fundamentals.IAttribute]]]",)"
+           R"("$values":[)" +
+           statics +
+           R"({"Key":{"$type":"Implementations.Fundamentals.DynamicsTag, GameLogic"},"Value":{"$type":)"
+           R"("List[Implementations.Fundamentals.IAttribute]","$values":[{"$type":)"
+           R"("Implementations.Items.AmountAttribute, GameLogic","_value":)" +
+           std::to_string(amount) +
+           R"(,"_minValue":-2147483648,"_maxValue":2147483647},{"$type":)"
+           R"("Implementations.Items.UniqueIdAttribute, GameLogic","_value":")" +
+           uniqueId + R"("}]}}]}})";
+}
+
+inline constexpr const char* InventoryType = R"("$type":"Map[Implementations.Items.Item]")";
+
+}  // namespace progression_testing
