@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
@@ -25,6 +27,9 @@ enum class SceneLoadMode {
     Single,    // unloads every other scene but the persistent one, and becomes the active scene
     Additive,  // joins the loaded scenes
 };
+constexpr auto EnumNames(SceneLoadMode) {
+    return std::array{std::pair{SceneLoadMode::Single, "Single"}, std::pair{SceneLoadMode::Additive, "Additive"}};
+}
 
 // The authored content of one engine instance, over a content folder. Entries are named by their path under the
 // folder without the extension: "Units/Soldier" is the template Units/Soldier.template.json, the scene

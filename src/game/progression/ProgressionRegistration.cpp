@@ -14,6 +14,8 @@
 #include "game/progression/items/ItemAttributes.h"
 #include "game/progression/items/ItemsManager.h"
 #include "game/progression/levels/AnalyticsManager.h"
+#include "game/progression/levels/LevelData.h"
+#include "game/progression/levels/LevelsManager.h"
 
 namespace game {
 
@@ -48,6 +50,13 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry) {
     Add<TokensConfig, engine::DataAsset>(registry, "Tokens", "TokensConfig");
     Add<TokensManager>(registry, "Tokens", "TokensManager");
     Add<TokensManagerInstaller, engine::IInstaller>(registry, "Tokens", "TokensManagerInstaller");
+
+    Add<LoadingParameters>(registry, "Loading", "LoadingParameters");
+    Add<LoadingData, AttributableAssetData>(registry, "Loading", "LoadingData");
+    Add<LevelData, AttributableAssetData>(registry, "Levels", "LevelData");
+    Add<LevelsConfig, engine::DataAsset>(registry, "Levels", "LevelsConfig");
+    Add<LevelsManager>(registry, "Levels", "LevelsManager");
+    Add<LevelsManagerInstaller, engine::IInstaller>(registry, "Levels", "LevelsManagerInstaller");
 
     Add<AnalyticsManager>(registry, "Analytics", "AnalyticsManager");
     Add<AnalyticsManagerInstaller, engine::IInstaller>(registry, "Analytics", "AnalyticsManagerInstaller");
