@@ -15,6 +15,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterSoundClasses(registry);
     RegisterUnitAnimationClasses(registry);
     RegisterStartupClasses(registry);
+    RegisterWeaponClasses(registry);
     RegisterProgressionClasses(registry);
 }
 

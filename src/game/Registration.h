@@ -28,6 +28,8 @@ void RegisterUnitAnimationClasses(engine::ClassRegistry& registry);
 // The start-up: frame pacing, the bootstrap, the root scope, the game manager, the application events and their
 // installers.
 void RegisterStartupClasses(engine::ClassRegistry& registry);
+// The weapon parameter attributes and the muzzle marker.
+void RegisterWeaponClasses(engine::ClassRegistry& registry);
 // Items, the inventory, tokens, prices, rewards, upgrades, levels, quests and analytics, with their installers.
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
 

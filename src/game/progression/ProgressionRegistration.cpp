@@ -7,8 +7,13 @@
 #include "game/core/attributes/AttributableAsset.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/TextAttributes.h"
+#include "game/progression/economy/Prices.h"
+#include "game/progression/economy/PurchasesService.h"
+#include "game/progression/economy/RewardPartController.h"
+#include "game/progression/economy/Rewards.h"
 #include "game/progression/economy/Token.h"
 #include "game/progression/economy/TokensManager.h"
+#include "game/progression/economy/Upgrades.h"
 #include "game/progression/items/InventoryManager.h"
 #include "game/progression/items/Item.h"
 #include "game/progression/items/ItemAttributes.h"
@@ -50,6 +55,29 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry) {
     Add<TokensConfig, engine::DataAsset>(registry, "Tokens", "TokensConfig");
     Add<TokensManager>(registry, "Tokens", "TokensManager");
     Add<TokensManagerInstaller, engine::IInstaller>(registry, "Tokens", "TokensManagerInstaller");
+
+    Add<IPrice>(registry, "Purchases", "IPrice");
+    Add<ItemPrice, IPrice>(registry, "Purchases", "ItemPrice");
+    Add<IPriceHandler>(registry, "Purchases", "IPriceHandler");
+    Add<ItemPriceHandler, IPriceHandler>(registry, "Purchases", "ItemPriceHandler");
+    Add<PriceAttribute, IAttribute>(registry, "Purchases", "PriceAttribute");
+    Add<PurchasesServiceInstaller, engine::IInstaller>(registry, "Purchases", "PurchasesServiceInstaller");
+    Add<PurchasesManager>(registry, "Purchases", "PurchasesManager");
+    Add<PurchasesManagerInstaller, engine::IInstaller>(registry, "Purchases", "PurchasesManagerInstaller");
+
+    Add<IReward>(registry, "Rewards", "IReward");
+    Add<ItemReward, IReward>(registry, "Rewards", "ItemReward");
+    Add<IRewardHandler>(registry, "Rewards", "IRewardHandler");
+    Add<ItemRewardHandler, IRewardHandler>(registry, "Rewards", "ItemRewardHandler");
+    Add<RewardsServiceInstaller, engine::IInstaller>(registry, "Rewards", "RewardsServiceInstaller");
+    Add<RewardsManager>(registry, "Rewards", "RewardsManager");
+    Add<RewardsManagerInstaller, engine::IInstaller>(registry, "Rewards", "RewardsManagerInstaller");
+    Add<RewardPartController, engine::Component>(registry, "Rewards", "RewardPartController");
+
+    Add<UpgradeData, AttributableAssetData>(registry, "Upgrades", "UpgradeData");
+    Add<UpgradeConfig, engine::DataAsset>(registry, "Upgrades", "UpgradeConfig");
+    Add<UpgradeManager>(registry, "Upgrades", "UpgradeManager");
+    Add<UpgradeManagerInstaller, engine::IInstaller>(registry, "Upgrades", "UpgradeManagerInstaller");
 
     Add<LoadingParameters>(registry, "Loading", "LoadingParameters");
     Add<LoadingData, AttributableAssetData>(registry, "Loading", "LoadingData");

@@ -6,6 +6,8 @@
 
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
+#include "game/progression/economy/Prices.h"
+#include "game/progression/economy/Upgrades.h"
 #include "game/progression/items/Item.h"
 #include "game/progression/items/ItemAttributes.h"
 
@@ -24,6 +26,16 @@ inline std::shared_ptr<game::Item> InitialItem(const std::string& id, std::int32
     item->AddAttribute<game::StaticsTag, game::IdAttribute>(nullptr, std::make_shared<game::IdAttribute>(id));
     item->Amount()->SetValue(amount);
     return item;
+}
+
+// An upgrade step priced in money; a price of -1 leaves the step without a price.
+inline std::shared_ptr<game::UpgradeData> UpgradeStep(const std::string& id, std::int32_t money) {
+    auto step = std::make_shared<game::UpgradeData>();
+    step->AddAttribute<game::StaticsTag, game::IdAttribute>(nullptr, std::make_shared<game::IdAttribute>(id));
+    if (money >= 0)
+        step->AddAttribute<game::StaticsTag, game::PriceAttribute>(
+            nullptr, std::make_shared<game::PriceAttribute>(std::make_shared<game::ItemPrice>("Money", money)));
+    return step;
 }
 
 // The saved form of an item, as the inventory writes it.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class DatabaseManager;
+
+// The player's equipment choices, one record of the file store per slot, each holding a bare item id:
+//   "RightHand"  the right-hand weapon; "Cannon" until one is chosen
+//   "LeftHand"   the left-hand weapon; absent while the left hand is locked, the empty text once a level reward has
+//                unlocked it and before a weapon is chosen for it
+//   "Body"       the armour; "BodyLight" until one is chosen
+// Writes go through the file store and are not awaited; a read sees the last text written.
+namespace EquipmentRecords {
+
+inline constexpr std::string_view RightHand = "RightHand";
+inline constexpr std::string_view LeftHand = "LeftHand";
+inline constexpr std::string_view Body = "Body";
+inline constexpr std::string_view DefaultRightHand = "Cannon";
+inline constexpr std::string_view DefaultBody = "BodyLight";
+// What the workshop gives an unlocked left hand that has no weapon yet.
+inline constexpr std::string_view UnlockedLeftHand = "MachineGun";
+
+// The chosen right-hand weapon; writes the default first when there is none.
+std::string RightHandWeapon(DatabaseManager& database);
+// The chosen armour; writes the default first when there is none.
+std::string BodyArmour(DatabaseManager& database);
+// Nothing while the left hand is locked; the empty text while it is unlocked without a weapon.
+std::optional<std::string> LeftHandWeapon(DatabaseManager& database);
+bool IsLeftHandUnlocked(DatabaseManager& database);
+
+// Unlocks the left hand without a weapon. A left hand that is unlocked already keeps its choice.
+void UnlockLeftHand(DatabaseManager& database);
+// Records the item chosen for a slot ("RightHand", "LeftHand" or "Body").
+void Choose(DatabaseManager& database, std::string_view slot, std::string_view itemId);
+
+}  // namespace EquipmentRecords
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "engine/content/Fields.h"
+#include "engine/scene/Component.h"
+#include "game/Registration.h"
+#include "game/combat/weapons/WeaponAttributes.h"
+
+namespace game {
+
+void RegisterWeaponClasses(engine::ClassRegistry& registry) {
+    engine::Register<AmmoCountAttribute, IntAttribute>(registry, "Implementations.Weapons.AmmoCountAttribute");
+    engine::Register<DamageAttribute, FloatAttribute>(registry, "Implementations.Weapons.DamageAttribute");
+    engine::Register<ForceAttribute, FloatAttribute>(registry, "Implementations.Weapons.ForceAttribute");
+    engine::Register<ReloadTimeAttribute, FloatAttribute>(registry, "Implementations.Weapons.ReloadTimeAttribute");
+    engine::Register<SpeedAttribute, FloatAttribute>(registry, "Implementations.Weapons.SpeedAttribute");
+    engine::Register<SpreadAttribute, FloatAttribute>(registry, "Implementations.Weapons.SpreadAttribute");
+    engine::Register<ShootPoint, engine::Component>(registry, "Implementations.Weapons.ShootPoint");
+}
+
+}  // namespace game

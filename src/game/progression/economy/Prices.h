@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/base/Event.h"
+#include "engine/scene/Flow.h"
+#include "game/core/attributes/IAttribute.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}
+
+namespace game {
+
+class InventoryManager;
+
+// A price of any kind; each kind is paid by its own handler.
+class IPrice {
+public:
+    virtual ~IPrice() = default;
+};
+
+// What a handler may tell of a price; no handler tells anything yet, so every status is null.
+class IPriceStatus {
+public:
+    virtual ~IPriceStatus() = default;
+};
+
+// Pays the prices of one class.
+class IPriceHandler {
+public:
+    virtual ~IPriceHandler() = default;
+
+    // The price class this handler serves (a registered class).
+    virtual std::type_index PriceType() const = 0;
+    // Called once, when the service maps the handler, before the handler is injected.
+    virtual void Initialize() = 0;
+    virtual std::shared_ptr<IPriceStatus> GetPriceStatus(const IPrice& price) = 0;
+    virtual bool CanPurchase(const IPrice& price) = 0;
+    virtual engine::Task<bool> TryPurchase(const IPrice& price) = 0;
+};
+
+// A handler of the prices of class T.
+template <class T>
+class PriceHandler : public IPriceHandler {
+public:
+    std::type_index PriceType() const final { return typeid(T); }
+};
+
+// An amount of an inventory item; upgrade prices are authored in "Money".
+class ItemPrice : public IPrice {
+public:
+    static void Describe(engine::Fields<ItemPrice>& fields);
+
+    ItemPrice() = default;
+    ItemPrice(std::string itemDataId, std::int32_t amount) : _itemDataId(std::move(itemDataId)), _amount(amount) {}
+
+    const std::string& ItemDataId() const { return _itemDataId; }
+    std::int32_t Amount() const { return _amount; }
+
+private:
+    std::string _itemDataId;
+    std::int32_t _amount = 0;
+};
+
+// Pays item prices from the inventory. Its results are always finished when returned.
+class ItemPriceHandler : public PriceHandler<ItemPrice> {
+public:
+    static void Describe(engine::Fields<ItemPriceHandler>& fields);
+
+    void Initialize() override {}
+    std::shared_ptr<IPriceStatus> GetPriceStatus(const IPrice&) override { return nullptr; }
+    // The inventory holds at least the price's amount of its item.
+    bool CanPurchase(const IPrice& price) override;
+    // When it can: removes the amount from the inventory (which saves) and yields true; otherwise false.
+    engine::Task<bool> TryPurchase(const IPrice& price) override;
+
+private:
+    void Construct(InventoryManager& inventoryManager) { _inventoryManager = &inventoryManager; }
+
+    InventoryManager* _inventoryManager = nullptr;
+};
+
+// Carries a price, authored under StaticsTag on each upgrade step. It declares no equality: two are equal only
+// when they are the same attribute.
+class PriceAttribute : public Attribute {
+public:
+    static void Describe(engine::Fields<PriceAttribute>& fields);
+
+    PriceAttribute() = default;
+    explicit PriceAttribute(std::shared_ptr<IPrice> price) : _price(std::move(price)) {}
+
+    const std::shared_ptr<IPrice>& Price() const { return _price; }
+    // Raised with the price now carried, after OnChanged.
+    engine::Event<const std::shared_ptr<IPrice>&>& OnValueChanged() { return _onValueChanged; }
+
+    // Takes the other's price object unless it carries this one already.
+    void SetInstance(const IAttribute* attribute) override;
+    // A new attribute sharing the same price object.
+    std::shared_ptr<IAttribute> CopyInstance() override { return std::make_shared<PriceAttribute>(_price); }
+
+private:
+    std::shared_ptr<IPrice> _price;
+    engine::Event<const std::shared_ptr<IPrice>&> _onValueChanged;
+};
+
+}  // namespace game
