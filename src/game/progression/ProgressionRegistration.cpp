@@ -21,6 +21,9 @@
 #include "game/progression/levels/AnalyticsManager.h"
 #include "game/progression/levels/LevelData.h"
 #include "game/progression/levels/LevelsManager.h"
+#include "game/progression/quests/Conditions.h"
+#include "game/progression/quests/Quest.h"
+#include "game/progression/quests/QuestAttributes.h"
 
 namespace game {
 
@@ -85,6 +88,22 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry) {
     Add<LevelsConfig, engine::DataAsset>(registry, "Levels", "LevelsConfig");
     Add<LevelsManager>(registry, "Levels", "LevelsManager");
     Add<LevelsManagerInstaller, engine::IInstaller>(registry, "Levels", "LevelsManagerInstaller");
+
+    Add<Condition>(registry, "Quests", "Condition");
+    Add<ValueCondition<std::int32_t>, Condition>(registry, "Quests", "ValueCondition<Int32>");
+    Add<BiggerOrEqualCondition<std::int32_t>, ValueCondition<std::int32_t>>(registry, "Quests",
+                                                                            "BiggerOrEqualCondition<Int32>");
+    Add<QuestCompletedCondition, BiggerOrEqualCondition<std::int32_t>>(registry, "Quests", "QuestCompletedCondition");
+    Add<NodeCondition, Condition>(registry, "Quests", "NodeCondition");
+    Add<AndCondition, NodeCondition>(registry, "Quests", "AndCondition");
+    Add<OrCondition, NodeCondition>(registry, "Quests", "OrCondition");
+    Add<ConditionAttribute, IAttribute>(registry, "Quests", "ConditionAttribute");
+    Add<ActivateConditionAttribute, ConditionAttribute>(registry, "Quests", "ActivateConditionAttribute");
+    Add<CompleteConditionAttribute, ConditionAttribute>(registry, "Quests", "CompleteConditionAttribute");
+    Add<RewardAttribute, IAttribute>(registry, "Fundamentals", "RewardAttribute");
+    Add<QuestData, AttributableAssetData>(registry, "Quests", "QuestData");
+    // Registered on its own: its record lists its flags before its attributes.
+    Add<Quest>(registry, "Quests", "Quest");
 
     Add<AnalyticsManager>(registry, "Analytics", "AnalyticsManager");
     Add<AnalyticsManagerInstaller, engine::IInstaller>(registry, "Analytics", "AnalyticsManagerInstaller");

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/content/DataAsset.h"
+#include "game/core/attributes/Attributable.h"
+#include "game/core/attributes/AttributableAsset.h"
+#include "game/progression/quests/QuestAttributes.h"
+
+namespace engine {
+class Resolver;
+}
+
+namespace game {
+
+// The authored definition of a quest, all under StaticsTag: its id (IdAttribute), what activates it
+// (ActivateConditionAttribute), what completes it (CompleteConditionAttribute) and its reward (RewardAttribute).
+class QuestData : public AttributableAssetData {};
+
+// A quest in play: activated once all its activation conditions have been satisfied, then completed once all its
+// completion conditions have. It holds its own deep copies of the authored conditions (the last one authored of
+// each kind) and saves their state with its two flags.
+class Quest : public Attributable {
+public:
+    static void Describe(engine::Fields<Quest>& fields);
+
+    // Empty: the form a saved quest is read into.
+    Quest() = default;
+    // Copies the data's id, deep copies of its conditions and a copy of its reward.
+    explicit Quest(IAttributable* data);
+
+    bool IsActivated() const { return _isActivated; }
+    bool IsCompleted() const { return _isCompleted; }
+    std::optional<std::string> Id();
+    std::shared_ptr<RewardAttribute> Reward();
+
+    // A completed quest starts nothing; otherwise it listens to and initialises the conditions it waits for now.
+    void Initialize();
+
+    // Raised with the quest.
+    engine::Event<Quest&>& OnActivated() { return _onActivated; }
+    engine::Event<Quest&>& OnCompleted() { return _onCompleted; }
+
+private:
+    // Injects each condition (which injects its children and gives token counters the token store) and collects
+    // the ones to wait for, activation ones first.
+    void Construct(engine::Resolver& resolver);
+    void OnActivateConditionSatisfiedHandler(Condition& condition);
+    void OnCompleteConditionSatisfiedHandler(Condition& condition);
+    void Listen(const std::vector<Condition*>& conditions, void (Quest::*handler)(Condition&));
+
+    bool _isActivated = false;
+    bool _isCompleted = false;
+    std::vector<Condition*> _conditionsToActivate;
+    std::vector<Condition*> _conditionsToComplete;
+    engine::Event<Quest&> _onActivated;
+    engine::Event<Quest&> _onCompleted;
+};
+
+}  // namespace game
