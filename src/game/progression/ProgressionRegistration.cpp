@@ -102,6 +102,7 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry) {
     Add<CompleteConditionAttribute, ConditionAttribute>(registry, "Quests", "CompleteConditionAttribute");
     Add<RewardAttribute, IAttribute>(registry, "Fundamentals", "RewardAttribute");
     Add<QuestData, AttributableAssetData>(registry, "Quests", "QuestData");
+    Add<QuestsConfig, engine::DataAsset>(registry, "Quests", "QuestsConfig");
     // Registered on its own: its record lists its flags before its attributes.
     Add<Quest>(registry, "Quests", "Quest");
 

@@ -10,6 +10,11 @@
 
 namespace game {
 
+void QuestsConfig::Describe(engine::Fields<QuestsConfig>& fields) {
+    fields.Field("_questsDatabaseKey", &QuestsConfig::_questsDatabaseKey);
+    fields.Field("_questDatas", &QuestsConfig::_questDatas);
+}
+
 void Quest::Describe(engine::Fields<Quest>& fields) {
     // The record lists the two flags before the attributes, so the quest lists all three itself.
     fields.Field("_isActivated", &Quest::_isActivated);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -20,6 +21,23 @@ namespace game {
 // The authored definition of a quest, all under StaticsTag: its id (IdAttribute), what activates it
 // (ActivateConditionAttribute), what completes it (CompleteConditionAttribute) and its reward (RewardAttribute).
 class QuestData : public AttributableAssetData {};
+
+// The quests of the game and the storage key of their record.
+class QuestsConfig : public engine::DataAsset {
+public:
+    static void Describe(engine::Fields<QuestsConfig>& fields);
+
+    const std::string& QuestsDatabaseKey() const { return _questsDatabaseKey; }
+    const std::vector<std::shared_ptr<QuestData>>& QuestDatas() const { return _questDatas; }
+
+    // For configurations made in code.
+    void SetQuestsDatabaseKey(std::string key) { _questsDatabaseKey = std::move(key); }
+    std::vector<std::shared_ptr<QuestData>>& QuestDatas() { return _questDatas; }
+
+private:
+    std::string _questsDatabaseKey;
+    std::vector<std::shared_ptr<QuestData>> _questDatas;
+};
 
 // A quest in play: activated once all its activation conditions have been satisfied, then completed once all its
 // completion conditions have. It holds its own deep copies of the authored conditions (the last one authored of
