@@ -24,6 +24,7 @@
 #include "game/progression/quests/Conditions.h"
 #include "game/progression/quests/Quest.h"
 #include "game/progression/quests/QuestAttributes.h"
+#include "game/progression/quests/QuestsManager.h"
 
 namespace game {
 
@@ -37,9 +38,6 @@ void Add(engine::ClassRegistry& registry, std::string_view space, std::string_vi
 }  // namespace
 
 void RegisterProgressionClasses(engine::ClassRegistry& registry) {
-    // The base of the installers that the root scope's lists hold.
-    if (!registry.Find<engine::IInstaller>()) engine::Register<engine::IInstaller>(registry, "Engine.IInstaller");
-
     Add<ItemData, AttributableAssetData>(registry, "Items", "ItemData");
     Add<Item, Attributable>(registry, "Items", "Item");
     Add<AmountAttribute, IntAttribute>(registry, "Items", "AmountAttribute");
@@ -105,6 +103,8 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry) {
     Add<QuestsConfig, engine::DataAsset>(registry, "Quests", "QuestsConfig");
     // Registered on its own: its record lists its flags before its attributes.
     Add<Quest>(registry, "Quests", "Quest");
+    Add<QuestsManager>(registry, "Quests", "QuestsManager");
+    Add<QuestsManagerInstaller, engine::IInstaller>(registry, "Quests", "QuestsManagerInstaller");
 
     Add<AnalyticsManager>(registry, "Analytics", "AnalyticsManager");
     Add<AnalyticsManagerInstaller, engine::IInstaller>(registry, "Analytics", "AnalyticsManagerInstaller");

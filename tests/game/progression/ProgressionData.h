@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
@@ -10,6 +12,9 @@
 #include "game/progression/economy/Upgrades.h"
 #include "game/progression/items/Item.h"
 #include "game/progression/items/ItemAttributes.h"
+#include "game/progression/quests/Conditions.h"
+#include "game/progression/quests/Quest.h"
+#include "game/progression/quests/QuestAttributes.h"
 
 namespace progression_testing {
 
@@ -36,6 +41,35 @@ inline std::shared_ptr<game::UpgradeData> UpgradeStep(const std::string& id, std
         step->AddAttribute<game::StaticsTag, game::PriceAttribute>(
             nullptr, std::make_shared<game::PriceAttribute>(std::make_shared<game::ItemPrice>("Money", money)));
     return step;
+}
+
+// A token counter as content authors one; active, it counts on its own at the top of a quest.
+inline std::shared_ptr<game::QuestCompletedCondition> Counting(const std::string& token, int satisfying = 1,
+                                                               bool active = true) {
+    auto condition = std::make_shared<game::QuestCompletedCondition>(token, satisfying);
+    condition->SetActive(active);
+    return condition;
+}
+
+// A quest's data: its id, its conditions (a null one is left out) and its reward.
+inline std::shared_ptr<game::QuestData> QuestRecord(const std::string& id, std::shared_ptr<game::Condition> activate,
+                                                    std::shared_ptr<game::Condition> complete,
+                                                    std::vector<std::string> tokens = {},
+                                                    std::vector<std::pair<std::string, int>> items = {}) {
+    auto data = std::make_shared<game::QuestData>();
+    data->AddAttribute<game::StaticsTag, game::IdAttribute>(nullptr, std::make_shared<game::IdAttribute>(id));
+    if (activate)
+        data->AddAttribute<game::StaticsTag, game::ActivateConditionAttribute>(
+            nullptr, std::make_shared<game::ActivateConditionAttribute>(std::move(activate)));
+    if (complete)
+        data->AddAttribute<game::StaticsTag, game::CompleteConditionAttribute>(
+            nullptr, std::make_shared<game::CompleteConditionAttribute>(std::move(complete)));
+    auto reward = std::make_shared<game::RewardAttribute>();
+    reward->TokensRewards() = std::move(tokens);
+    for (auto& [item, amount] : items)
+        reward->ItemsRewards().push_back(std::make_shared<game::ItemParameters>(item, amount));
+    data->AddAttribute<game::StaticsTag, game::RewardAttribute>(nullptr, reward);
+    return data;
 }
 
 // The saved form of an item, as the inventory writes it.

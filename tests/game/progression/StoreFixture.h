@@ -14,6 +14,7 @@
 #include "engine/base/Files.h"
 #include "engine/content/ContentClasses.h"
 #include "engine/injection/Container.h"
+#include "engine/injection/LifetimeScope.h"
 #include "engine/render/RenderClasses.h"
 #include "game/Registration.h"
 #include "game/core/data/DatabaseManager.h"
@@ -55,6 +56,7 @@ protected:
     StoreTest() {
         // The engine's classes first, as the program registers them.
         engine::RegisterContentClasses(t.registry);
+        engine::RegisterInjectionClasses(t.registry);
         engine::RegisterAnimationClasses(t.registry);
         engine::RegisterRenderClasses(t.registry);
         game::RegisterClasses(t.registry);
