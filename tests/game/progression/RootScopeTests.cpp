@@ -118,13 +118,13 @@ const std::map<std::string, std::string> Content = {
 // scope built by the bootstrap on the first frame.
 class Session {
 public:
-    Session(const fs::path& content, const fs::path& saves) {
+    Session(const fs::path& content, const fs::path& saves, const std::string& scene = "Root") {
         settings.savesFolder = saves;
         t.world.SetService(&settings);
         app::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
         catalogue = std::make_unique<engine::AssetCatalogue>(t.world, content);
-        catalogue->LoadSceneNow("Root");
+        catalogue->LoadSceneNow(scene);
         t.Step();
     }
     ~Session() {
@@ -351,6 +351,23 @@ TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndTheGameStillStarts) {
         EXPECT_EQ(engine::Files::ReadAll(Saves() / (std::string(damage.key) + ".database.unreadable-1")), damage.text);
         EXPECT_EQ(log.Errors().size(), 1u);
     }
+}
+
+TEST_F(RootScopeTest, TheShippedBootSceneInstallsEveryStoreOverTheShippedConfiguration) {
+    testing_support::LogCapture log;
+    {
+        Session game(std::getenv("IRONSTRIDE_CONTENT"), Saves(), "boot");
+        ASSERT_TRUE(game.Scope() && game.Scope()->IsBuilt());
+        EXPECT_EQ(game.Amount("Money"), 150);
+        EXPECT_EQ(game.Get<game::LevelsManager>().CurrentLevel(), 1);
+        EXPECT_EQ(game.Get<game::UpgradeManager>().GetUpgradeData("Cannon")->Id(), "Cannon1");
+        EXPECT_TRUE(game.Get<game::UpgradeManager>().TryUpgrade("Cannon"));
+        EXPECT_EQ(game.Get<game::QuestsManager>().Quests().size(), 3u);
+        game.t.world.RaiseQuit();
+    }
+    EXPECT_TRUE(log.Errors().empty());
+    for (const char* key : {"Inventory", "Tokens", "Upgrades", "Levels", "Quests"})
+        EXPECT_NE(Record(key), "(absent)") << key;
 }
 
 }  // namespace
