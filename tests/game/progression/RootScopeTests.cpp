@@ -116,9 +116,9 @@ const std::map<std::string, std::string> Content = {
 
 // One run of the game: a new engine over the same content and saves folders, the root scene loaded, and the root
 // scope built by the bootstrap on the first frame.
-class Session {
+class GameRun {
 public:
-    Session(const fs::path& content, const fs::path& saves, const std::string& scene = "Root") {
+    GameRun(const fs::path& content, const fs::path& saves, const std::string& scene = "Root") {
         settings.savesFolder = saves;
         t.world.SetService(&settings);
         app::RegisterEngineClasses(t.registry);
@@ -127,7 +127,7 @@ public:
         catalogue->LoadSceneNow(scene);
         t.Step();
     }
-    ~Session() {
+    ~GameRun() {
         // The scope's object is kept across loads; destroying it ends its container and the file store's writes.
         const std::vector<engine::SceneObject*> kept = t.world.PersistentScene().Roots();
         for (engine::SceneObject* object : kept) t.world.Destroy(*object);
@@ -180,7 +180,7 @@ protected:
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
-    std::unique_ptr<Session> StartGame() { return std::make_unique<Session>(root / "content", Saves()); }
+    std::unique_ptr<GameRun> StartGame() { return std::make_unique<GameRun>(root / "content", Saves()); }
     fs::path Saves() const { return root / "saves"; }
     std::string Record(const std::string& key) const {
         return engine::Files::ReadAll(Saves() / (key + ".database")).value_or("(absent)");
@@ -225,7 +225,7 @@ TEST_F(RootScopeTest, EarningBuyingAdvancingAndAQuestChainSurviveAQuitAndAreGran
     std::map<std::string, std::string> uniqueIds;
     {
         testing_support::LogCapture log;
-        std::unique_ptr<Session> game = StartGame();
+        std::unique_ptr<GameRun> game = StartGame();
         ASSERT_TRUE(game->Scope() && game->Scope()->IsBuilt());
         EXPECT_EQ(game->Amount("Money"), 150);
 
@@ -277,7 +277,7 @@ TEST_F(RootScopeTest, EarningBuyingAdvancingAndAQuestChainSurviveAQuitAndAreGran
     const std::string inventory = Record("Inventory");
     {
         testing_support::LogCapture log;
-        std::unique_ptr<Session> game = StartGame();
+        std::unique_ptr<GameRun> game = StartGame();
         EXPECT_EQ(game->Amount("Money"), 600);
         for (const auto& [id, uniqueId] : uniqueIds) EXPECT_EQ(game->UniqueId(id), uniqueId);
         EXPECT_EQ(game->Get<game::UpgradeManager>().GetUpgradeData("Cannon")->Id(), "Cannon2");
@@ -332,7 +332,7 @@ TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndTheGameStillStarts) {
         fs::remove_all(Saves());
         WriteRecord(damage.key, damage.text);
         testing_support::LogCapture log;
-        std::unique_ptr<Session> game = StartGame();
+        std::unique_ptr<GameRun> game = StartGame();
 
         ASSERT_EQ(log.Errors().size(), 1u);
         const std::string& error = log.Errors()[0];
@@ -356,7 +356,7 @@ TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndTheGameStillStarts) {
 TEST_F(RootScopeTest, TheShippedBootSceneInstallsEveryStoreOverTheShippedConfiguration) {
     testing_support::LogCapture log;
     {
-        Session game(std::getenv("IRONSTRIDE_CONTENT"), Saves(), "boot");
+        GameRun game(std::getenv("IRONSTRIDE_CONTENT"), Saves(), "boot");
         ASSERT_TRUE(game.Scope() && game.Scope()->IsBuilt());
         EXPECT_EQ(game.Amount("Money"), 150);
         EXPECT_EQ(game.Get<game::LevelsManager>().CurrentLevel(), 1);
