@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/base/Files.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/scene/ProgramSettings.h"
@@ -121,7 +121,7 @@ public:
     GameRun(const fs::path& content, const fs::path& saves, const std::string& scene = "Root") {
         settings.savesFolder = saves;
         t.world.SetService(&settings);
-        app::RegisterEngineClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
         catalogue = std::make_unique<engine::AssetCatalogue>(t.world, content);
         catalogue->LoadSceneNow(scene);

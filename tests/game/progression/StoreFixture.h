@@ -10,12 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animation/AnimationClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/base/Files.h"
-#include "engine/content/ContentClasses.h"
 #include "engine/injection/Container.h"
-#include "engine/injection/LifetimeScope.h"
-#include "engine/render/RenderClasses.h"
 #include "game/Registration.h"
 #include "game/core/data/DatabaseManager.h"
 #include "support/LogCapture.h"
@@ -55,10 +52,7 @@ class StoreTest : public ::testing::Test {
 protected:
     StoreTest() {
         // The engine's classes first, as the program registers them.
-        engine::RegisterContentClasses(t.registry);
-        engine::RegisterInjectionClasses(t.registry);
-        engine::RegisterAnimationClasses(t.registry);
-        engine::RegisterRenderClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
         std::string pattern = (fs::temp_directory_path() / "ironstride-progression-XXXXXX").string();
         if (::mkdtemp(pattern.data())) folder = pattern;
