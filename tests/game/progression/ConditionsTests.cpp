@@ -48,6 +48,7 @@ protected:
         return condition;
     }
 
+public:
     std::shared_ptr<game::TokensConfig> config = std::make_shared<game::TokensConfig>();
     std::vector<std::pair<Condition*, std::string>> names;
     std::vector<std::string> announced;

@@ -78,6 +78,7 @@ protected:
         return Get<game::PurchasesManager>().TryPurchase(std::make_shared<game::ItemPrice>(item, amount)).Result();
     }
 
+public:
     std::shared_ptr<game::ItemsConfig> items = std::make_shared<game::ItemsConfig>();
     std::shared_ptr<game::InventoryConfig> inventory = std::make_shared<game::InventoryConfig>();
     std::shared_ptr<game::LevelsConfig> levels = std::make_shared<game::LevelsConfig>();

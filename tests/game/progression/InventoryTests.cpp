@@ -41,6 +41,7 @@ protected:
     void Added(const std::string& id, std::int32_t amount) { events.push_back("+" + id + std::to_string(amount)); }
     void Removed(const std::string& id, std::int32_t amount) { events.push_back("-" + id + std::to_string(amount)); }
 
+public:
     std::shared_ptr<game::ItemsConfig> items = std::make_shared<game::ItemsConfig>();
     std::shared_ptr<game::InventoryConfig> inventory = std::make_shared<game::InventoryConfig>();
     std::vector<std::string> events;

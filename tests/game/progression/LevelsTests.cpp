@@ -39,6 +39,7 @@ protected:
         return LevelsType + ("[" + std::to_string(current) + "," + std::to_string(available) + "]}");
     }
 
+public:
     std::shared_ptr<LevelsConfig> config;
 };
 

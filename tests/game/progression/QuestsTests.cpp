@@ -78,6 +78,7 @@ protected:
                 {"SecondDone"}, {{"RailGun", 1}})};
     }
 
+public:
     std::shared_ptr<game::ItemsConfig> items = std::make_shared<game::ItemsConfig>();
     std::shared_ptr<game::InventoryConfig> inventory = std::make_shared<game::InventoryConfig>();
     std::shared_ptr<game::TokensConfig> tokens = std::make_shared<game::TokensConfig>();

@@ -190,6 +190,7 @@ protected:
         engine::Files::WriteAllAtomic(Saves() / (key + ".database"), text);
     }
 
+public:
     fs::path root;
 };
 

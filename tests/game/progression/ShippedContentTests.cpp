@@ -34,6 +34,7 @@ protected:
         return false;
     }
 
+public:
     engine::AssetCatalogue catalogue;
 };
 

@@ -104,6 +104,7 @@ protected:
         return writes->Count(key);
     }
 
+public:
     testing_support::TestWorld t;
     testing_support::LogCapture log;
     fs::path folder;

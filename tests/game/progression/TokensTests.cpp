@@ -37,6 +37,7 @@ protected:
         events.push_back("-" + id + std::to_string(amount));
     }
 
+public:
     std::shared_ptr<TokensConfig> config = std::make_shared<TokensConfig>();
     std::vector<std::string> events;
 };

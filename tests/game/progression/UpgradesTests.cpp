@@ -50,6 +50,7 @@ protected:
     void Upgraded() { ++upgradedEvents; }
     std::int32_t Money() { return Get<game::InventoryManager>().GetItem("Money")->AmountValue(); }
 
+public:
     std::shared_ptr<game::ItemsConfig> items = std::make_shared<game::ItemsConfig>();
     std::shared_ptr<game::InventoryConfig> inventory = std::make_shared<game::InventoryConfig>();
     std::shared_ptr<game::UpgradeConfig> upgrades = std::make_shared<game::UpgradeConfig>();

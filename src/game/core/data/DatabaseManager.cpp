@@ -114,7 +114,7 @@ std::optional<std::filesystem::path> DatabaseManager::KeepUnreadable(std::string
         return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
     };
     for (int n = 1; n <= MaxKeptCopies; ++n) {
-        const std::filesystem::path kept = _folder / (stem + std::to_string(n));
+        std::filesystem::path kept = _folder / (stem + std::to_string(n));
         if (taken(kept)) {
             // The same unreadable text, met again at a later start, is kept once.
             if (engine::Files::Exists(kept) && engine::Files::ReadAll(kept) == text) return kept;

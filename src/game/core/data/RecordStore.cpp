@@ -49,6 +49,11 @@ void RecordStore::Provide(std::string_view text) const {
     _database->Provide(_key, text);
 }
 
+const engine::RecordSerializer& RecordStore::Serializer() const {
+    if (!_serializer) throw std::logic_error("a store uses its record before it is given the file store");
+    return *_serializer;
+}
+
 void RecordStore::CannotWrite(std::string_view reason) const {
     engine::Log::Error("Cannot save the record {:?}, it keeps its last text: {}", _key, reason);
 }

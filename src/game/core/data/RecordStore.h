@@ -60,6 +60,7 @@ private:
     [[noreturn]] void Unreadable(const std::string& text, std::string_view reason) const;
     void Provide(std::string_view text) const;
     void CannotWrite(std::string_view reason) const;
+    const engine::RecordSerializer& Serializer() const;
     std::string Source() const { return _key + std::string(DatabaseManager::Extension); }
 
     DatabaseManager* _database = nullptr;
@@ -74,7 +75,7 @@ RecordFound RecordStore::Load(V& value, Check check) {
     if (!text) return found;
     V read{};
     try {
-        _serializer->ReadInto(*text, read, Source());
+        Serializer().ReadInto(*text, read, Source());
         check(static_cast<const V&>(read));
     } catch (const std::exception& e) {
         Unreadable(*text, e.what());
@@ -87,7 +88,7 @@ template <class V>
 void RecordStore::Save(const V& value) {
     std::string text;
     try {
-        text = _serializer->Write(value, Source());
+        text = Serializer().Write(value, Source());
     } catch (const std::exception& e) {
         CannotWrite(e.what());
         return;

@@ -23,10 +23,11 @@ void ItemsManager::Construct(std::shared_ptr<ItemsConfig> itemsConfig) {
         if (!record) continue;
         const std::shared_ptr<IdAttribute> id = record->GetAttribute<StaticsTag, IdAttribute>();
         if (!id) continue;
-        if (!id->Value()) throw std::invalid_argument("an item record has an id attribute without a text");
-        if (_itemsDatas.Contains(*id->Value()))
-            throw std::invalid_argument("the item id \"" + *id->Value() + "\" is in the catalogue twice");
-        _itemsDatas.Set(*id->Value(), record);
+        const OptionalText text = id->Value();
+        if (!text) throw std::invalid_argument("an item record has an id attribute without a text");
+        if (_itemsDatas.Contains(*text))
+            throw std::invalid_argument("the item id \"" + *text + "\" is in the catalogue twice");
+        _itemsDatas.Set(*text, record);
     }
 }
 

@@ -64,9 +64,8 @@ void Quest::Initialize() {
         Listen(_conditionsToComplete, &Quest::OnCompleteConditionSatisfiedHandler);
 }
 
-void Quest::Listen(const std::vector<Condition*>& conditions, void (Quest::*handler)(Condition&)) {
-    const std::vector<Condition*> snapshot = conditions;
-    for (Condition* condition : snapshot) {
+void Quest::Listen(std::vector<Condition*> conditions, void (Quest::*handler)(Condition&)) {
+    for (Condition* condition : conditions) {
         condition->OnSatisfied().Subscribe(this, handler);
         condition->Initialize();
     }

@@ -69,7 +69,8 @@ private:
     void Construct(engine::Resolver& resolver);
     void OnActivateConditionSatisfiedHandler(Condition& condition);
     void OnCompleteConditionSatisfiedHandler(Condition& condition);
-    void Listen(const std::vector<Condition*>& conditions, void (Quest::*handler)(Condition&));
+    // Takes a snapshot: a condition may announce at once and change the list.
+    void Listen(std::vector<Condition*> conditions, void (Quest::*handler)(Condition&));
 
     bool _isActivated = false;
     bool _isCompleted = false;

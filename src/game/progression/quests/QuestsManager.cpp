@@ -39,10 +39,11 @@ void QuestsManager::Construct(engine::Resolver& resolver, std::shared_ptr<Quests
     for (const auto& data : _questsConfig->QuestDatas()) {
         if (!data) continue;
         const std::shared_ptr<IdAttribute> id = data->GetAttribute<StaticsTag, IdAttribute>();
-        if (!id || !id->Value()) continue;
-        if (_questsDatas.Contains(*id->Value()))
-            throw std::invalid_argument("the quest id \"" + *id->Value() + "\" is configured twice");
-        _questsDatas.Set(*id->Value(), data);
+        const OptionalText text = id ? id->Value() : std::nullopt;
+        if (!text) continue;
+        if (_questsDatas.Contains(*text))
+            throw std::invalid_argument("the quest id \"" + *text + "\" is configured twice");
+        _questsDatas.Set(*text, data);
     }
 }
 
