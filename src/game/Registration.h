@@ -17,7 +17,7 @@ void RegisterAssetClasses(engine::ClassRegistry& registry);
 void RegisterDataClasses(engine::ClassRegistry& registry);
 // The shared extensions of the application folder: the selectables group and the layout size fitters.
 void RegisterExtensionClasses(engine::ClassRegistry& registry);
-// The touch samples, touches and the touch-action wrapper.
+// The touch samples, touches, the touch-action wrapper, pointer targets and the input manager with its installer.
 void RegisterInputClasses(engine::ClassRegistry& registry);
 // The sound data, the audio configuration, the audio manager and its installer, and the audio players. Needs the
 // attribute and asset classes registered first.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Type.h"
+#include "engine/content/ContentClasses.h"
 #include "engine/content/RecordSerializer.h"
 #include "game/Registration.h"
 #include "game/core/input/InputData.h"
@@ -90,6 +91,7 @@ TEST(InputData, EqualsEveryOtherInputDataWhateverItHolds) {
 
 TEST(Pointer, IsWrittenUnderItsFieldNamesAndReadBack) {
     engine::ClassRegistry registry;
+    engine::RegisterContentClasses(registry);  // the pointer targets among the input classes are components
     game::RegisterInputClasses(registry);
     const engine::RecordSerializer records(registry, {.typeNames = false, .assembly = ""});
     const Pointer sample = Sample(true, {1.5f, 2}, {-3, 4}, 0.25f);
