@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/UiSystem.h"
 #include "game/core/input/Interactable.h"
 
 namespace game {
@@ -131,7 +133,14 @@ engine::Ref<Interactable> InputManager::HitTest(const engine::Vector2& position)
     return WorldHitTest(position);
 }
 
-engine::Ref<Interactable> InputManager::UiHitTest(const engine::Vector2&) const { return {}; }
+engine::Ref<Interactable> InputManager::UiHitTest(const engine::Vector2& position) const {
+    engine::ui::UiSystem* ui = _world.FindService<engine::ui::UiSystem>();
+    if (!ui) return {};
+    const std::vector<engine::ui::UiRaycastHit> hits = ui->RaycastAll(position);
+    // Only the front-most widget counts: one that is no target, and lies below none, lets the touch through.
+    if (hits.empty() || !hits.front().graphic) return {};
+    return hits.front().graphic->GetComponentInParent<Interactable>();
+}
 
 engine::Ref<Interactable> InputManager::WorldHitTest(const engine::Vector2& position) const {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(_world);

@@ -31,9 +31,9 @@ class Interactable;
 // under the finger when it touched down, wherever the finger is by then. Every sample also raises the global pointer
 // events, for listeners that want all of them (the aim rotation follows OnPointerMove).
 //
-// The hit test asks the interface first (the front-most widget under the point, or the nearest of its parents that
-// is an Interactable) and the world second (a ray from the camera published under CameraId, else from the main
-// camera, to the first collider; its body's object, or its own, must be the Interactable).
+// The hit test asks the interface first (the Interactable on the front-most widget under the point, or on the
+// nearest of its parents) and the world when that finds none (a ray from the camera published under CameraId, else
+// from the main camera, to the first collider; its body's object, or its own, must be the Interactable).
 //
 // One for the whole run, made by the root scope's container; the "input id" is the finger index 0 to 9 of the
 // action that delivered a sample. Main thread only: every sample is handled to its end (touch, hit test, events,

@@ -5,6 +5,10 @@
 
 #include "PointerScene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiSystem.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -250,6 +254,60 @@ TEST(InputManager, AWorldHitIsTheTargetOnTheCollidersBody) {
     s.Down(1, s.On({0, 0, 10}));
     s.Step();
     EXPECT_EQ(s.manager->GetSelectedInteractable(0).Get(), &target);
+}
+
+}  // namespace
+
+namespace {
+
+// An overlay canvas over the whole 1280 x 720 screen, its units screen pixels.
+struct Interface {
+    explicit Interface(PointerScene& s) : scene(s), ui(s.t.world) {
+        canvas = &s.t.Make("canvas");
+        engine::ui::RectTransform::Of(*canvas);
+        canvas->AddComponent<engine::ui::Canvas>();
+    }
+    // An image over a rectangle of the screen (bottom left, size), under `parent` or the canvas.
+    engine::SceneObject& Image(const std::string& name, Vector2 at, Vector2 size,
+                               engine::SceneObject* parent = nullptr) {
+        engine::SceneObject& o = scene.t.Make(name, &(parent ? parent : canvas)->GetTransform());
+        auto& rect = engine::ui::RectTransform::Of(o);
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        o.AddComponent<engine::ui::Image>();
+        return o;
+    }
+    PointerScene& scene;
+    engine::ui::UiSystem ui;
+    engine::SceneObject* canvas = nullptr;
+};
+
+TEST(InputManager, AsksTheInterfaceBeforeTheWorld) {
+    PointerScene s;
+    Interface ui(s);
+    s.Target("A", {0, 0, 10});  // under the screen's centre
+    // A button over the world target, a picture on it, a label of no target, and an empty panel.
+    engine::SceneObject& button = ui.Image("button", {600, 320}, {80, 80});
+    button.AddComponent<game::Interactable>();
+    ui.Image("icon", {610, 330}, {20, 20}, &button);
+    ui.Image("label", {660, 370}, {40, 40});
+    ui.Image("panel", {0, 0}, {200, 200});
+    const auto selectedAt = [&](Vector2 at) {
+        s.Down(1, at);
+        s.Up(1, at);
+        s.Step();
+        s.Take();
+        const auto target = s.manager->GetSelectedInteractable(0);
+        return target ? target->Object().Name() : std::string("-");
+    };
+    EXPECT_EQ(selectedAt({640, 340}), "button");
+    EXPECT_EQ(selectedAt({615, 335}), "button");  // the nearest target above the picture hit
+    EXPECT_EQ(selectedAt({670, 380}), "A");       // the label is no target: the touch reaches the world
+    EXPECT_EQ(selectedAt({100, 100}), "-");       // nor is the panel, and the world has nothing there
+    s.Target("B", {-12, -5, 10});                 // now it has
+    EXPECT_EQ(selectedAt(s.On({-12, -5, 10})), "B");
 }
 
 }  // namespace
