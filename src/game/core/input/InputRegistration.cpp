@@ -37,7 +37,8 @@ void RegisterInputClasses(engine::ClassRegistry& registry) {
     registry.Add<TouchControls>("Implementations.Input.TouchControls");
     engine::Register<Interactable, engine::Component>(registry, "Implementations.Input.Interactable");
     engine::Register<InputManager>(registry, "Implementations.Input.InputManager");
-    engine::Register<InputManagerInstaller>(registry, "Implementations.Input.InputManagerInstaller");
+    engine::Register<InputManagerInstaller, engine::IInstaller>(registry,
+                                                                "Implementations.Input.InputManagerInstaller");
 }
 
 }  // namespace game

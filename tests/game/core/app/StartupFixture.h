@@ -17,6 +17,7 @@
 #include "engine/content/Fields.h"
 #include "engine/injection/Container.h"
 #include "engine/injection/LifetimeScope.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/ProgramSettings.h"
 #include "engine/scene/World.h"
 #include "game/Registration.h"
@@ -116,6 +117,8 @@ protected:
 
 public:
     testing_support::TestWorld t;
+    // The program's input system, which the input manager's touch actions read.
+    engine::InputSystem input{t.world};
     engine::ProgramSettings settings;
     std::filesystem::path root;
     std::filesystem::path folder;

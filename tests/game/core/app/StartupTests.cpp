@@ -12,6 +12,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/DatabaseManager.h"
+#include "game/core/input/InputManager.h"
 
 namespace startup_tests {
 namespace {
@@ -200,6 +201,10 @@ TEST_F(StartupTest, TheShippedBootSceneBuildsTheRootScope) {
     EXPECT_NE(resolver.TryResolve<game::DataManager>(), nullptr);
     EXPECT_NE(resolver.TryResolve<game::ApplicationEventsManager>(), nullptr);
     EXPECT_EQ(resolver.Resolve<game::DatabaseManager>().Folder(), settings.savesFolder);
+    // The input manager's initialise step has armed the touch actions.
+    auto* inputManager = resolver.TryResolve<game::InputManager>();
+    ASSERT_NE(inputManager, nullptr);
+    EXPECT_TRUE(inputManager->Controls().Basic().Touch10().Enabled());
     EXPECT_EQ(t.world.GetTime().targetFrameRate, 60);
 }
 

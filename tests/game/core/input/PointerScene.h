@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/cameras/Camera.h"
-#include "engine/content/ContentClasses.h"
 #include "engine/injection/Container.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Colliders.h"
@@ -62,8 +62,8 @@ struct PointerLog {
 class PointerScene {
 public:
     PointerScene() {
-        engine::RegisterContentClasses(t.registry);
-        game::RegisterInputClasses(t.registry);
+        engine::RegisterEngineClasses(t.registry);
+        game::RegisterClasses(t.registry);
         camera = &MakeCamera("camera", {0, 0, 0}, {0, 0, 1});
         data->SetData<engine::Camera>(std::string(game::InputManager::CameraId), *camera);
         engine::ContainerBuilder builder(t.registry);

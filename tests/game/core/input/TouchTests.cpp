@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/base/Type.h"
-#include "engine/content/ContentClasses.h"
 #include "engine/content/RecordSerializer.h"
 #include "game/Registration.h"
 #include "game/core/input/InputData.h"
@@ -91,7 +91,7 @@ TEST(InputData, EqualsEveryOtherInputDataWhateverItHolds) {
 
 TEST(Pointer, IsWrittenUnderItsFieldNamesAndReadBack) {
     engine::ClassRegistry registry;
-    engine::RegisterContentClasses(registry);  // the pointer targets among the input classes are components
+    engine::RegisterEngineClasses(registry);  // the bases of the pointer targets and of the installer
     game::RegisterInputClasses(registry);
     const engine::RecordSerializer records(registry, {.typeNames = false, .assembly = ""});
     const Pointer sample = Sample(true, {1.5f, 2}, {-3, 4}, 0.25f);
