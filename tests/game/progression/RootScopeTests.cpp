@@ -13,6 +13,7 @@
 #include "engine/EngineClasses.h"
 #include "engine/base/Files.h"
 #include "engine/content/AssetCatalogue.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/ProgramSettings.h"
 #include "game/Registration.h"
 #include "game/core/app/GameScope.h"
@@ -162,6 +163,8 @@ public:
 
     engine::ProgramSettings settings;
     testing_support::TestWorld t;
+    // The shipped boot scene installs the input manager, which arms its touch actions on the world's input system.
+    engine::InputSystem input{t.world};
     std::unique_ptr<engine::AssetCatalogue> catalogue;
 };
 
