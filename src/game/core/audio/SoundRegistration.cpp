@@ -2,6 +2,7 @@
 #include "game/Registration.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/AutoAudioPlayers.h"
+#include "game/core/audio/InteractableSingleAudioPlayer.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ void RegisterSoundClasses(engine::ClassRegistry& registry) {
     Add<PlaylistAudioPlayer, AudioPlayer>(registry, "PlaylistAudioPlayer");
     Add<AutoSingleAudioPlayer, SingleAudioPlayer>(registry, "AutoSingleAudioPlayer");
     Add<AutoPlaylistAudioPlayer, PlaylistAudioPlayer>(registry, "AutoPlaylistAudioPlayer");
+    Add<InteractableSingleAudioPlayer, SingleAudioPlayer>(registry, "InteractableSingleAudioPlayer");
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "game/core/audio/AutoAudioPlayers.h"
+#include "game/core/audio/InteractableSingleAudioPlayer.h"
 #include "game/core/audio/SoundFixture.h"
+#include "game/core/input/Interactable.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -179,6 +181,36 @@ TEST_F(SoundTest, AClipHandedBackByOnePlayerPlaysToItsEndThroughAnother) {
     // 0.5 s is 30 steps, 7 of which were heard before.
     const std::vector<float> peaks = StepPeaks();
     for (std::size_t s = start; s < start + 22; ++s) EXPECT_GT(peaks[s], 0.2f) << s;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundTest, AClickPlayerPlaysOnEachClickOfItsInteractableAndStopsWhenDisabled) {
+    WriteClip("Click", 0.2f);
+    Single("Click", "Click", 1);
+    Build();
+    engine::SceneObject& button = w.t.Make("Button");
+    auto& interactable = button.AddComponent<game::Interactable>();
+    auto& player = MakePlayer<game::InteractableSingleAudioPlayer>("Click", false);
+    player.SetInteractable(interactable);
+    player.Object().SetActive(false);
+    container->InjectSceneObject(player.Object());
+    player.Object().SetActive(true);
+    engine::AudioSource& source = SourceOf(player);
+    w.t.Step(3);
+    EXPECT_FALSE(source.IsPlaying());
+
+    interactable.OnPointerClick.Raise();
+    EXPECT_TRUE(StepUntil(w.t, [&] { return source.IsPlaying(); }));
+
+    // Disabled: stopped, and a click is no longer heard; enabled again, it subscribes once.
+    player.Object().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(interactable.OnPointerClick.Count(), 0u);
+    player.Object().SetActive(true);
+    EXPECT_EQ(interactable.OnPointerClick.Count(), 1u);
 }
 
 }  // namespace
