@@ -81,7 +81,7 @@ inline std::string ItemText(const std::string& id, std::int32_t amount, const st
                      R"("Implementations.Fundamentals.IdAttribute, GameLogic","_value":")" +
                          id + R"("}]}},)";
     return R"({"$type":"Implementations.Items.Item, GameLogic","_attributes":{"$type":)"
-           R"("List[KeyValuePair[Implementations.Fundamentals.ITag,List[Implementations.Fundamentals.IAttribute]]]",)"
+           R"("List[Pair[Implementations.Fundamentals.ITag,List[Implementations.Fundamentals.IAttribute]]]",)"
            R"("$values":[)" +
            statics +
            R"({"Key":{"$type":"Implementations.Fundamentals.DynamicsTag, GameLogic"},"Value":{"$type":)"

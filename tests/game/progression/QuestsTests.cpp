@@ -108,7 +108,7 @@ TEST_F(QuestsTest, TheFirstStartSavesAnEmptyRecordAndQuittingSavesEveryQuestInIt
         Record("Quests"),
         "{" + std::string(QuestsType) +
             R"(,"First":{"$type":"Implementations.Quests.Quest, GameLogic","_isActivated":false,"_isCompleted":false,)"
-            R"("_attributes":{"$type":"List[KeyValuePair[Implementations.Fundamentals.ITag,)"
+            R"("_attributes":{"$type":"List[Pair[Implementations.Fundamentals.ITag,)"
             R"(List[Implementations.Fundamentals.IAttribute]]]","$values":[{"Key":{"$type":)"
             R"("Implementations.Fundamentals.StaticsTag, GameLogic"},"Value":{"$type":)"
             R"("List[Implementations.Fundamentals.IAttribute]","$values":[)"

@@ -210,7 +210,7 @@ std::string Counter(const std::string& token, int satisfying, bool satisfied, in
 std::string CompletedQuest(const std::string& id, const std::string& activation, const std::string& completion,
                            const std::string& token, int money) {
     return R"({"$type":"Implementations.Quests.Quest, GameLogic","_isActivated":true,"_isCompleted":true,)"
-           R"("_attributes":{"$type":"List[KeyValuePair[Implementations.Fundamentals.ITag,)"
+           R"("_attributes":{"$type":"List[Pair[Implementations.Fundamentals.ITag,)"
            R"(List[Implementations.Fundamentals.IAttribute]]]","$values":[{"Key":{"$type":)"
            R"("Implementations.Fundamentals.StaticsTag, GameLogic"},"Value":{"$type":)"
            R"("List[Implementations.Fundamentals.IAttribute]","$values":[)"

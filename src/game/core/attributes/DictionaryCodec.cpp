@@ -12,8 +12,8 @@ using game::AttributeList;
 using game::ITag;
 
 std::string FieldCodec<AttributeDictionary>::TypeName(const ClassRegistry& registry) {
-    return "List[KeyValuePair[" + TypeNameFor<std::shared_ptr<ITag>>(registry) + "," +
-           TypeNameFor<AttributeList>(registry) + "]]";
+    return "List[Pair[" + TypeNameFor<std::shared_ptr<ITag>>(registry) + "," + TypeNameFor<AttributeList>(registry) +
+           "]]";
 }
 
 void FieldCodec<AttributeDictionary>::ReadValue(const Json& json, AttributeDictionary& value,

@@ -11,7 +11,7 @@ namespace engine {
 //
 // Saved records: a list of {"Key": tag, "Value": attribute list} pairs in dictionary order, written through the
 // record's own rules, so that with type names the tags and attributes carry "$type" and the lists are wrapped:
-//     {"$type": "List[KeyValuePair[...ITag,List[...IAttribute]]]", "$values": [
+//     {"$type": "List[Pair[...ITag,List[...IAttribute]]]", "$values": [
 //         {"Key": {"$type": "Implementations.Fundamentals.StaticsTag, GameLogic"},
 //          "Value": {"$type": "List[...IAttribute]", "$values": [{"$type": "...IdAttribute, GameLogic", ...}]}}]}
 // Authored content: an object from tag class name to attribute list, in order:

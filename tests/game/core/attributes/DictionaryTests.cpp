@@ -57,7 +57,7 @@ struct SavedDictionaries : ::testing::Test {
 
 // An item with the id "Money" and the amount 120, as the inventory saves its attributes.
 constexpr const char* MoneyAttributes =
-    R"({"$type":"List[KeyValuePair[Implementations.Fundamentals.ITag,List[Implementations.Fundamentals.IAttribute]]]",)"
+    R"({"$type":"List[Pair[Implementations.Fundamentals.ITag,List[Implementations.Fundamentals.IAttribute]]]",)"
     R"("$values":[)"
     R"({"Key":{"$type":"Implementations.Fundamentals.StaticsTag, GameLogic"},)"
     R"("Value":{"$type":"List[Implementations.Fundamentals.IAttribute]","$values":[)"
@@ -97,7 +97,7 @@ TEST_F(SavedDictionaries, ReplaceWhatTheContainersConstructorPutThere) {
 
 TEST_F(SavedDictionaries, RefuseDamagedDictionaries) {
     const std::string list =
-        R"({"$type":"List[KeyValuePair[Implementations.Fundamentals.ITag,List[Implementations.Fundamentals.IAttribute]]]","$values":[)";
+        R"({"$type":"List[Pair[Implementations.Fundamentals.ITag,List[Implementations.Fundamentals.IAttribute]]]","$values":[)";
     const std::string statics = R"({"$type":"Implementations.Fundamentals.StaticsTag, GameLogic"})";
     const std::string attributes = R"({"$type":"List[Implementations.Fundamentals.IAttribute]","$values":[)";
     const std::vector<std::pair<std::string, std::string>> cases{
