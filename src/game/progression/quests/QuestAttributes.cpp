@@ -37,24 +37,4 @@ bool CompleteConditionAttribute::Equals(const IAttribute& other) const {
     return dynamic_cast<const CompleteConditionAttribute*>(&other) && ConditionAttribute::Equals(other);
 }
 
-void RewardAttribute::Describe(engine::Fields<RewardAttribute>& fields) {
-    fields.Field("_tokensRewards", &RewardAttribute::_tokensRewards);
-    fields.Field("_itemsRewards", &RewardAttribute::_itemsRewards);
-}
-
-void RewardAttribute::SetInstance(const IAttribute* attribute) {
-    const auto* other = dynamic_cast<const RewardAttribute*>(attribute);
-    if (!other) return;
-    _tokensRewards = other->_tokensRewards;
-    _itemsRewards = other->_itemsRewards;
-    OnChanged().Raise(*this);
-}
-
-std::shared_ptr<IAttribute> RewardAttribute::CopyInstance() {
-    auto copy = std::make_shared<RewardAttribute>();
-    copy->_tokensRewards = _tokensRewards;
-    copy->_itemsRewards = _itemsRewards;
-    return copy;
-}
-
 }  // namespace game

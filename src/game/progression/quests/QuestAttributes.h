@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/attributes/IAttribute.h"
+#include "game/progression/items/RewardAttribute.h"
 #include "game/progression/quests/Conditions.h"
 
 namespace engine {
@@ -59,25 +60,6 @@ public:
     std::shared_ptr<CompleteConditionAttribute> DeepCopy() const;
     bool Equals(const IAttribute& other) const override;
     std::size_t Hash() const override { return std::hash<std::string_view>{}("CompleteConditionAttribute"); }
-};
-
-// What a quest grants: one registration of each listed token (a token listed twice is registered twice) and each
-// listed amount of an item. It declares no equality: it equals only itself.
-class RewardAttribute : public Attribute {
-public:
-    static void Describe(engine::Fields<RewardAttribute>& fields);
-
-    std::vector<std::string>& TokensRewards() { return _tokensRewards; }
-    std::vector<std::shared_ptr<ItemParameters>>& ItemsRewards() { return _itemsRewards; }
-
-    // Takes new lists holding the other's elements (the same texts and item parameters) and raises OnChanged.
-    void SetInstance(const IAttribute* attribute) override;
-    // New lists holding the same elements; no event.
-    std::shared_ptr<IAttribute> CopyInstance() override;
-
-private:
-    std::vector<std::string> _tokensRewards;
-    std::vector<std::shared_ptr<ItemParameters>> _itemsRewards;
 };
 
 }  // namespace game
