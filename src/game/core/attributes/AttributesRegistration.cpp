@@ -3,6 +3,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/Fields.h"
 #include "engine/render/RenderAssets.h"
+#include "game/core/assets/AssetsContracts.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
 #include "game/core/attributes/AttributableComponent.h"
@@ -19,6 +20,10 @@
 #include "game/core/attributes/VectorAttributes.h"
 
 namespace game {
+
+void ObjectificationAttribute::Describe(engine::Fields<ObjectificationAttribute>& fields) {
+    fields.Field<std::shared_ptr<AddressableInstantiateContract>>("_objectTemplate", &ObjectificationAttribute::_value);
+}
 
 void Attributable::Describe(engine::Fields<Attributable>& fields) {
     fields.Field<AttributeDictionary>("_attributes", &Attributable::_attributes);

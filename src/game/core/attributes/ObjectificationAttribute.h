@@ -5,6 +5,11 @@
 #include "game/core/attributes/Equality.h"
 #include "game/core/attributes/ValueAttribute.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace game {
 
 class AddressableInstantiateContract;
@@ -13,6 +18,9 @@ class AddressableInstantiateContract;
 class ObjectificationAttribute : public ValueAttribute<std::shared_ptr<AddressableInstantiateContract>> {
     GAME_CLASS_EQUALITY(ObjectificationAttribute, IAttribute)
 public:
+    // The authored contract is `_objectTemplate`; like the other reference attributes it is editor data only.
+    static void Describe(engine::Fields<ObjectificationAttribute>& fields);
+
     ObjectificationAttribute() = default;
     explicit ObjectificationAttribute(std::shared_ptr<AddressableInstantiateContract> contract)
         : ValueAttribute(std::move(contract)) {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EventLog.h"
+#include "engine/EngineClasses.h"
 #include "engine/cameras/CameraClasses.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/content/ContentClasses.h"
@@ -17,10 +18,12 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetClasses.h"
 #include "game/Registration.h"
+#include "game/core/assets/AssetsContracts.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableComponent.h"
 #include "game/core/attributes/DictionaryCodec.h"
 #include "game/core/attributes/NumberAttributes.h"
+#include "game/core/attributes/ObjectificationAttribute.h"
 #include "game/core/attributes/SceneAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
@@ -151,6 +154,35 @@ TEST(AuthoredDictionaries, FillAUnitThatItsHandlerWatches) {
     EXPECT_EQ((unit.GetAttribute<ParametersTag, FloatAttribute>()->Value()), 50.0f);
     EXPECT_EQ((unit.GetAttribute<ParametersTag, SceneObjectAttribute>()->Value().Get()), &soldier);
     EXPECT_EQ(scene.FindRoot("Badge")->GetComponent<engine::ui::Text>()->GetText(), "Rifleman");
+
+    catalogue.reset();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(AuthoredDictionaries, GiveAWeaponItsShotContract) {
+    const auto folder = std::filesystem::temp_directory_path() / "ironstride-authored-shot";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Range.scene.json") << R"({"objects": [
+        {"name": "Gun", "components": [
+            {"$type": "Unit", "_attributes": {"ParametersTag": [
+                {"$type": "ObjectificationAttribute", "_objectTemplate":
+                    {"$type": "AddressableInstantiateContract<SpawnObject>", "_assetReference": "Shots/Shell"}}]}}]}
+    ]})";
+    testing_support::TestWorld t;
+    engine::RegisterEngineClasses(t.registry);
+    game::RegisterClasses(t.registry);
+    engine::Register<Unit, AttributableComponent>(t.registry, "Tests.Unit");
+    auto catalogue = std::make_unique<engine::AssetCatalogue>(t.world, folder);
+
+    engine::Scene& scene = catalogue->LoadSceneNow("Range");
+    auto& unit = *scene.FindRoot("Gun")->GetComponent<Unit>();
+    const auto shot = unit.GetAttribute<ParametersTag, ObjectificationAttribute>();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(shot->ObjectTemplate(), nullptr);
+    EXPECT_EQ(shot->ObjectTemplate()->Reference().Guid(), "Shots/Shell");
+    EXPECT_EQ(std::dynamic_pointer_cast<ObjectificationAttribute>(shot->CopyInstance())->ObjectTemplate(),
+              shot->ObjectTemplate());  // a copy shares the contract object
 
     catalogue.reset();
     std::filesystem::remove_all(folder);
