@@ -36,7 +36,38 @@ struct Results {
     RaycastHit* nearest = nullptr;
     std::vector<RaycastHit>* all = nullptr;
     bool found = false;
+
+    // Keeps a hit; true when it becomes the nearest, so that the cast narrows its search to it.
+    bool Record(RaycastHit hit) {
+        found = true;
+        if (all) {
+            all->push_back(std::move(hit));
+            return false;
+        }
+        *nearest = std::move(hit);
+        return true;
+    }
 };
+
+// The collider that a hit on `object` stands for, when the query accepts it; else null.
+Collider* AcceptedCollider(const Query& query, const btCollisionObject* object,
+                           const btCollisionWorld::LocalShapeInfo* shape) {
+    const PhysicsSlot* slot = detail::SlotOf(object);
+    const int child = shape ? shape->m_triangleIndex : -1;
+    Collider* c = slot ? detail::ColliderOf(*slot, child) : nullptr;
+    return query.Accepts(c) ? c : nullptr;
+}
+
+RaycastHit MakeHit(Collider& collider, const btCollisionObject* object, const btVector3& point,
+                   const btVector3& normalLocal, bool normalInWorldSpace, btScalar fraction, float length) {
+    const btVector3 normal = normalInWorldSpace ? normalLocal : object->getWorldTransform().getBasis() * normalLocal;
+    RaycastHit hit;
+    hit.collider = Ref<Collider>(collider);
+    hit.point = ToGlm(point);
+    hit.normal = glm::normalize(ToGlm(normal));
+    hit.distance = fraction * length;
+    return hit;
+}
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     const Query& query;
@@ -50,24 +81,11 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return query.MaySee(proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const PhysicsSlot* slot = detail::SlotOf(r.m_collisionObject);
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = slot ? detail::ColliderOf(*slot, child) : nullptr;
-        if (!query.Accepts(c)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit hit;
-        hit.collider = Ref<Collider>(*c);
-        hit.point = ToGlm(from.lerp(to, r.m_hitFraction));
-        hit.normal = glm::normalize(ToGlm(normal));
-        hit.distance = r.m_hitFraction * length;
-        results.found = true;
-        if (results.all) {
-            results.all->push_back(std::move(hit));
+        Collider* c = AcceptedCollider(query, r.m_collisionObject, r.m_localShapeInfo);
+        if (!c) return m_closestHitFraction;
+        if (!results.Record(MakeHit(*c, r.m_collisionObject, from.lerp(to, r.m_hitFraction), r.m_hitNormalLocal,
+                                    normalInWorldSpace, r.m_hitFraction, length)))
             return m_closestHitFraction;
-        }
-        *results.nearest = std::move(hit);
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         return r.m_hitFraction;
@@ -84,24 +102,11 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return query.MaySee(proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const PhysicsSlot* slot = detail::SlotOf(r.m_hitCollisionObject);
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = slot ? detail::ColliderOf(*slot, child) : nullptr;
-        if (!query.Accepts(c)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit hit;
-        hit.collider = Ref<Collider>(*c);
-        hit.point = ToGlm(r.m_hitPointLocal);
-        hit.normal = glm::normalize(ToGlm(normal));
-        hit.distance = r.m_hitFraction * length;
-        results.found = true;
-        if (results.all) {
-            results.all->push_back(std::move(hit));
+        Collider* c = AcceptedCollider(query, r.m_hitCollisionObject, r.m_localShapeInfo);
+        if (!c) return m_closestHitFraction;
+        if (!results.Record(MakeHit(*c, r.m_hitCollisionObject, r.m_hitPointLocal, r.m_hitNormalLocal,
+                                    normalInWorldSpace, r.m_hitFraction, length)))
             return m_closestHitFraction;
-        }
-        *results.nearest = std::move(hit);
         m_closestHitFraction = r.m_hitFraction;
         return r.m_hitFraction;
     }
