@@ -17,6 +17,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterStartupClasses(registry);
     RegisterWeaponClasses(registry);
     RegisterProgressionClasses(registry);
+    RegisterUiFrameworkClasses(registry);
 }
 
 }  // namespace game

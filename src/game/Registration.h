@@ -30,6 +30,9 @@ void RegisterUnitAnimationClasses(engine::ClassRegistry& registry);
 void RegisterStartupClasses(engine::ClassRegistry& registry);
 // The weapon parameter attributes and the muzzle marker.
 void RegisterWeaponClasses(engine::ClassRegistry& registry);
+// The UI framework: elements, layer containers, the UI manager with its configuration and installer, screens and
+// buttons. Needs the input and asset classes registered first.
+void RegisterUiFrameworkClasses(engine::ClassRegistry& registry);
 // Items, the inventory, tokens, prices, rewards, upgrades, levels, quests and analytics, with their installers.
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
 
