@@ -18,6 +18,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterWeaponClasses(registry);
     RegisterProgressionClasses(registry);
     RegisterUiFrameworkClasses(registry);
+    RegisterHudClasses(registry);
 }
 
 }  // namespace game

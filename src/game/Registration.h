@@ -33,6 +33,8 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry);
 // The UI framework: elements, layer containers, the UI manager with its configuration and installer, screens and
 // buttons. Needs the input and asset classes registered first.
 void RegisterUiFrameworkClasses(engine::ClassRegistry& registry);
+// The level's screens: loading, win and lose, the in-game screen and its panels, the tutorial and joystick elements.
+void RegisterHudClasses(engine::ClassRegistry& registry);
 // Items, the inventory, tokens, prices, rewards, upgrades, levels, quests and analytics, with their installers.
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
 
