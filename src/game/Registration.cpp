@@ -16,6 +16,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterUnitAnimationClasses(registry);
     RegisterStartupClasses(registry);
     RegisterWeaponClasses(registry);
+    RegisterDeviceClasses(registry);
     RegisterProgressionClasses(registry);
     RegisterUiFrameworkClasses(registry);
     RegisterHudClasses(registry);

@@ -30,6 +30,10 @@ void RegisterUnitAnimationClasses(engine::ClassRegistry& registry);
 void RegisterStartupClasses(engine::ClassRegistry& registry);
 // The weapon parameter attributes and the muzzle marker.
 void RegisterWeaponClasses(engine::ClassRegistry& registry);
+// The devices with their markers, handlers and the active-device attribute; the characters with their tag, data,
+// attribute and handler, and the characters manager with its installer. Needs the attribute and weapon classes and
+// the engine's render and animation classes registered first.
+void RegisterDeviceClasses(engine::ClassRegistry& registry);
 // The UI framework: elements, layer containers, the UI manager with its configuration and installer, screens and
 // buttons. Needs the input and asset classes registered first.
 void RegisterUiFrameworkClasses(engine::ClassRegistry& registry);
