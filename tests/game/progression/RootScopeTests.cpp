@@ -16,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/ProgramSettings.h"
 #include "game/Registration.h"
+#include "game/combat/devices/Characters.h"
 #include "game/core/app/GameScope.h"
 #include "game/progression/ProgressionData.h"
 #include "game/progression/economy/PurchasesService.h"
@@ -367,6 +368,7 @@ TEST_F(RootScopeTest, TheShippedBootSceneInstallsEveryStoreOverTheShippedConfigu
         EXPECT_EQ(game.Get<game::UpgradeManager>().GetUpgradeData("Cannon")->Id(), "Cannon1");
         EXPECT_TRUE(game.Get<game::UpgradeManager>().TryUpgrade("Cannon"));
         EXPECT_EQ(game.Get<game::QuestsManager>().Quests().size(), 3u);
+        EXPECT_NE(game.Get<game::CharactersManager>().GetCharacterData("Ranger"), nullptr);
         game.t.world.RaiseQuit();
     }
     EXPECT_TRUE(log.Errors().empty());
