@@ -32,6 +32,10 @@ template <class Self, class Base = DeviceAttribute>
 class DeviceMarker : public Base {
 public:
     std::shared_ptr<IAttribute> CopyInstance() override { return std::make_shared<Self>(); }
+
+private:
+    friend Self;
+    DeviceMarker() = default;
 };
 
 // Under EffectsTag. A use command to the unit's active device; the pistol also puts one on itself.
