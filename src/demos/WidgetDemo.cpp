@@ -1,5 +1,6 @@
-// Shows the widgets: a screen of them over the renderer's demonstration scene, in a window (or off screen with
-// SDL_VIDEODRIVER=offscreen), and saves the last frame as a PNG file when asked.
+// Shows the widgets: a screen of them over the renderer's demonstration scene, or a contact sheet of the interface's
+// sprites, in a window (or off screen with SDL_VIDEODRIVER=offscreen), and saves the last frame as a PNG file when
+// asked.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "demos/DemoScene.h"
+#include "demos/SpriteSheetScene.h"
 #include "demos/WidgetDemoScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
@@ -52,12 +54,15 @@ int Run(int argc, char** argv) {
     int frames = 0;
     std::string save;
     std::string content = "content";
+    std::string sheet;
     int width = 1280, height = 720;
     options.add_option("--frames", frames, "quit after this many frames (0: run until the window closes)");
     options.add_option("--save", save, "save the last frame as this PNG file");
     options.add_option("--content", content, "the content folder");
     options.add_option("--width", width, "window width in points");
     options.add_option("--height", height, "window height in points");
+    options.add_option("--sheet", sheet, "draw a contact sheet of the sprites instead: sprites or stretched")
+        ->check(CLI::IsMember({"sprites", "stretched"}));
     CLI11_PARSE(options, argc, argv);
 
     engine::ClassRegistry registry;
@@ -71,8 +76,12 @@ int Run(int argc, char** argv) {
         engine::ui::UiSystem ui(world, engine::ui::UiSettings{.contentFolder = content});
         engine::ui::UiOverlay overlay(ui, graphics);
         engine::InterfaceBridge bridge(window, ui);
-        demos::BuildDemoScene(world, nullptr, 60);
-        demos::BuildWidgetDemo(world);
+        if (sheet.empty()) {
+            demos::BuildDemoScene(world, nullptr, 60);
+            demos::BuildWidgetDemo(world);
+        } else {
+            demos::BuildSpriteSheet(world, sheet, content);
+        }
         LastFrame last(world, graphics, save, frames);
         host.Attach(last);
         host.Attach(window);

@@ -114,14 +114,14 @@ TEST_F(Controls, ButtonSwapsToItsPressedSpriteWhilePressed) {
     Canvas& canvas = MakeCanvas({1280, 720});
     RectTransform& rect = MakeRect(canvas.Object(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
     Image& image = rect.Object().AddComponent<Image>();
-    image.SetSprite({"Sprites/UI/Button.svg"});
+    image.SetSprite({"Sprites/UI/ButtonPrimary.svg"});
     Button& button = rect.Object().AddComponent<Button>();
     button.SetTransition(Transition::SpriteSwap);
-    button.SetSprites({.highlighted = {}, .pressed = {"Sprites/UI/Panel.svg"}, .disabled = {}});
+    button.SetSprites({.highlighted = {}, .pressed = {"Sprites/UI/ButtonPrimaryPressed.svg"}, .disabled = {}});
     ui.SendPointer(0, {50, 50}, true);
-    EXPECT_EQ(image.ShownSprite().source, "Sprites/UI/Panel.svg");
+    EXPECT_EQ(image.ShownSprite().source, "Sprites/UI/ButtonPrimaryPressed.svg");
     ui.SendPointer(0, {50, 50}, false);
-    EXPECT_EQ(image.ShownSprite().source, "Sprites/UI/Button.svg");
+    EXPECT_EQ(image.ShownSprite().source, "Sprites/UI/ButtonPrimary.svg");
 }
 
 TEST_F(Controls, ATextFieldTakesTypingWhileFocused) {
