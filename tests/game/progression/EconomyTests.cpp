@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetCatalogue.h"
+#include "engine/content/DataAsset.h"
 #include "engine/content/Fields.h"
+#include "game/core/attributes/RenderAttributes.h"
+#include "game/core/attributes/Tags.h"
 #include "game/combat/weapons/EquipmentRecords.h"
 #include "game/progression/ProgressionData.h"
 #include "game/progression/StoreFixture.h"
@@ -45,9 +51,16 @@ private:
     std::vector<std::string>* _served;
 };
 
+// An authored reward, as a level or a screen would hold one.
+struct RewardAsset : engine::DataAsset {
+    std::shared_ptr<IReward> _reward;
+    static void Describe(engine::Fields<RewardAsset>& fields) { fields.Field("_reward", &RewardAsset::_reward); }
+};
+
 class EconomyTest : public progression_testing::StoreTest {
 protected:
     EconomyTest() {
+        engine::Register<RewardAsset, engine::DataAsset>(t.registry, "Tests.RewardAsset");
         engine::Register<BonusReward, ItemReward>(t.registry, "Tests.BonusReward");
         engine::Register<DoubleBonusReward, BonusReward>(t.registry, "Tests.DoubleBonusReward");
         items->ItemsDatas() = {ItemRecord("Money"), ItemRecord("MachineGun"), ItemRecord("RocketLauncher")};
@@ -129,6 +142,30 @@ TEST_F(EconomyTest, AnItemRewardAddsToTheInventory) {
     EXPECT_TRUE(Get<game::RewardsManager>().TryReceive(std::make_shared<ItemReward>("Money", 40)).Result());
     EXPECT_EQ(Get<InventoryManager>().GetItem("Money")->AmountValue(), 140);
     EXPECT_EQ(&Get<game::IRewardsService>(), &Get<game::RewardsService>());
+}
+
+TEST_F(EconomyTest, ItemRewardsAndItemRecordsAreAuthoredWithTheirIcons) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::create_directories(content / "Items");
+    std::ofstream(content / "Prize.asset.json") << R"({"$type": "Tests.RewardAsset", "_reward":
+        {"$type": "ItemReward", "_itemDataId": "Money", "_amount": 50, "_icon": {"source": "Sprites/UI/Coin.svg"}}})";
+    std::ofstream(content / "Items" / "Medal.asset.json") << R"({"$type": "ItemData", "_attributes": {
+        "StaticsTag": [{"$type": "IdAttribute", "_value": "Medal"}],
+        "ParametersTag": [{"$type": "SpriteAttribute",
+                           "_value": {"source": "Sprites/UI/Star.svg", "border": [1, 2, 3, 4]}}]}})";
+    engine::AssetCatalogue catalogue(t.world, content);
+
+    const auto prize = catalogue.LoadAssetNowAs<RewardAsset>("Prize");
+    const auto* reward = dynamic_cast<const ItemReward*>(prize->_reward.get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Amount(), 50);
+    EXPECT_EQ(reward->Icon(), (engine::ui::Sprite{"Sprites/UI/Coin.svg"}));
+
+    const auto medal = catalogue.LoadAssetNowAs<game::ItemData>("Items/Medal");
+    EXPECT_EQ(medal->Id(), "Medal");
+    const auto icon = medal->GetAttribute<game::ParametersTag, game::SpriteAttribute>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Value(), (engine::ui::Sprite{"Sprites/UI/Star.svg", {1, 2, 3, 4}}));
 }
 
 class RewardPartTest : public EconomyTest {

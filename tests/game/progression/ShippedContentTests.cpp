@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/content/AssetCatalogue.h"
 #include "game/combat/weapons/EquipmentRecords.h"
+#include "game/core/attributes/RenderAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
 #include "game/progression/StoreFixture.h"
@@ -69,6 +71,24 @@ TEST_F(ShippedContentTest, EveryItemThatTheConfigurationsNameIsInTheCatalogue) {
             ASSERT_NE(money, nullptr);
             EXPECT_EQ(money->ItemDataId(), "Money");
         }
+    }
+}
+
+// The workshop, the money counter and the weapon switch show each item by the icon of its record.
+TEST_F(ShippedContentTest, EveryItemHasAnIconThatTheContentHolds) {
+    const auto items = Load<game::ItemsConfig>("Configs/ItemsConfig");
+    ASSERT_FALSE(items->ItemsDatas().empty());
+    for (const auto& record : items->ItemsDatas()) {
+        SCOPED_TRACE(record->Id().value_or("?"));
+        const auto icon = record->GetAttribute<game::ParametersTag, game::SpriteAttribute>();
+        ASSERT_NE(icon, nullptr);
+        const std::filesystem::path picture = std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / icon->Value().source;
+        EXPECT_EQ(picture.extension(), ".svg");
+        EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << picture;
+        // What a unit or a screen takes from the record is a copy that shows the same picture.
+        const auto copy = std::dynamic_pointer_cast<game::SpriteAttribute>(icon->CopyInstance());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Value(), icon->Value());
     }
 }
 

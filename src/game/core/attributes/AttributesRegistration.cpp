@@ -92,14 +92,17 @@ void StringAttributeHandler::Describe(engine::Fields<StringAttributeHandler>& fi
     fields.Field("_tag", &StringAttributeHandler::_tag);
 }
 
-// Materials and meshes are named by their catalogue assets. Sprites have no authored form yet: their attributes are
-// set from code.
+// Materials and meshes are named by their catalogue assets; a sprite by its picture and borders.
 void MaterialAttribute::Describe(engine::Fields<MaterialAttribute>& fields) {
     fields.Field<std::shared_ptr<engine::Material>>("_value", &MaterialAttribute::_value);
 }
 
 void MeshAttribute::Describe(engine::Fields<MeshAttribute>& fields) {
     fields.Field<std::shared_ptr<engine::Mesh>>("_value", &MeshAttribute::_value);
+}
+
+void SpriteAttribute::Describe(engine::Fields<SpriteAttribute>& fields) {
+    fields.Field<engine::ui::Sprite>("_value", &SpriteAttribute::_value);
 }
 
 void MeshHolderAttribute::Describe(engine::Fields<MeshHolderAttribute>& fields) {

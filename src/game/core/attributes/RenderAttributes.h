@@ -7,7 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/widgets/Sprite.h"
 #include "game/core/attributes/Equality.h"
 #include "game/core/attributes/ReferenceAttribute.h"
 
@@ -36,13 +36,16 @@ public:
     explicit MeshAttribute(std::shared_ptr<engine::Mesh> value) : SharedReferenceAttribute(std::move(value)) {}
 };
 
-// A sprite: a rectangle of a texture. Two sprites are the same when they show the same rectangle of the same live
-// texture in the same way.
-class SpriteAttribute : public ValueAttribute<engine::Sprite> {
+// A sprite of the interface (an item's icon): a picture under the content folder with its nine-slice borders,
+// authored as `"_value": {"source": "Sprites/UI/....svg", "border": [l, b, r, t]}`. Two sprites are the same when
+// they name the same picture with the same borders.
+class SpriteAttribute : public ValueAttribute<engine::ui::Sprite> {
     GAME_CLASS_EQUALITY(SpriteAttribute, IAttribute)
 public:
+    static void Describe(engine::Fields<SpriteAttribute>& fields);
+
     SpriteAttribute() = default;
-    explicit SpriteAttribute(engine::Sprite sprite) : ValueAttribute(std::move(sprite)) {}
+    explicit SpriteAttribute(engine::ui::Sprite sprite) : ValueAttribute(std::move(sprite)) {}
 
     void SetInstance(const IAttribute* attribute) override;
     std::shared_ptr<IAttribute> CopyInstance() override { return std::make_shared<SpriteAttribute>(_value); }

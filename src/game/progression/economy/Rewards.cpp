@@ -10,6 +10,7 @@ namespace game {
 void ItemReward::Describe(engine::Fields<ItemReward>& fields) {
     fields.Field("_itemDataId", &ItemReward::_itemDataId);
     fields.Field("_amount", &ItemReward::_amount);
+    fields.Field("_icon", &ItemReward::_icon);
 }
 
 void ItemRewardHandler::Describe(engine::Fields<ItemRewardHandler>& fields) {

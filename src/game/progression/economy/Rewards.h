@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/injection/Container.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Flow.h"
+#include "engine/widgets/Sprite.h"
 #include "game/progression/economy/HandlerMap.h"
 
 namespace engine {
@@ -62,13 +62,14 @@ public:
 
     const std::string& ItemDataId() const { return _itemDataId; }
     std::int32_t Amount() const { return _amount; }
-    // The icon that screens show with the reward; no rule of the game sets it.
-    const engine::Sprite& Icon() const { return _icon; }
+    // The icon that screens show with the reward, authored as `_icon` like an image's sprite; no rule of the game
+    // sets it.
+    const engine::ui::Sprite& Icon() const { return _icon; }
 
 private:
     std::string _itemDataId;
     std::int32_t _amount = 0;
-    engine::Sprite _icon;
+    engine::ui::Sprite _icon;
 };
 
 // Grants item rewards into the inventory. Its results are always finished when returned.

@@ -59,6 +59,31 @@ TEST(RenderAttributes, RendererAttributesKeepTheirAuthoredRenderer) {
     EXPECT_FALSE(std::dynamic_pointer_cast<RendererAttribute>(copy)->Value());
 }
 
+TEST(RenderAttributes, ASpriteTakesOverOnlyAnotherPictureOrBorderAndItsCopyCarriesIt) {
+    const engine::ui::Sprite coin{"Sprites/UI/Coin.svg"};
+    auto sprite = std::make_shared<SpriteAttribute>(coin);
+    EventLog log;
+    log.Watch(*sprite);
+    sprite->SetInstance(std::make_shared<SpriteAttribute>(coin).get());
+    sprite->SetInstance(std::make_shared<MaterialAttribute>().get());
+    EXPECT_TRUE(log.lines.empty());
+    // The same picture with borders is another sprite.
+    const engine::ui::Sprite sliced{"Sprites/UI/Coin.svg", {4, 4, 4, 4}};
+    sprite->SetInstance(std::make_shared<SpriteAttribute>(sliced).get());
+    EXPECT_EQ(sprite->Value(), sliced);
+    EXPECT_EQ(log.Take(), (Lines{"changed", "value"}));
+
+    const auto copy = sprite->CopyInstance();
+    ASSERT_EQ(ClassName(*copy), "SpriteAttribute");
+    EXPECT_NE(copy, sprite);
+    EXPECT_EQ(std::dynamic_pointer_cast<SpriteAttribute>(copy)->Value(), sliced);
+    // Class-based equality: any two sprite attributes are equal, whatever they show.
+    const SpriteAttribute other(engine::ui::Sprite{"Sprites/UI/Star.svg"});
+    EXPECT_TRUE(sprite->Equals(other));
+    EXPECT_EQ(sprite->Hash(), other.Hash());
+    EXPECT_FALSE(sprite->Equals(MaterialAttribute()));
+}
+
 struct Unit : AttributableComponent {};
 
 // A unit whose look is set from its CharactersTag-like tag: a renderer with two materials, a mesh holder and a
