@@ -123,7 +123,7 @@ void BuildSprites(Sheet& s, const std::filesystem::path& contentFolder, const st
         s.Fill(at + Vector2(140, 62), {56, 56}, Light);
         s.Picture(at + Vector2(144, 66), {48, 48}, sources[i]);
         std::string name = std::filesystem::path(sources[i]).lexically_relative(folder).replace_extension().string();
-        s.Caption(at + Vector2(0, 138), {200, 26}, name, 19, Label);
+        s.Caption(at + Vector2(0, 138), {200, 26}, name, 17, Label);
     }
 }
 

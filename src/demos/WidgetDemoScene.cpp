@@ -70,8 +70,8 @@ struct Builder {
         Picture(rect, "ButtonPrimary.svg", {1, 1, 1, 1}, ButtonBorder);
         Button& button = rect.Object().AddComponent<Button>();
         button.SetTransition(Transition::SpriteSwap);
-        button.SetSprites({.highlighted = {}, .pressed = {"Sprites/UI/ButtonPrimaryPressed.svg", ButtonBorder},
-                           .disabled = {}});
+        button.SetSprites(
+            {.highlighted = {}, .pressed = {"Sprites/UI/ButtonPrimaryPressed.svg", ButtonBorder}, .disabled = {}});
         Label(Stretch(rect.Object(), "Caption", {12, 8}), caption, captionSize, TextAnchor::MiddleCenter,
               {0.17f, 0.07f, 0.01f, 1});
         return button;
@@ -138,8 +138,7 @@ void BuildHud(Builder& b, SceneObject& root) {
     b.Picture(b.Rect(root, "Crosshair", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 96}), "Crosshair.svg");
     RectTransform& joystick = b.Rect(root, "Joystick", {0, 0}, {0.5f, 0.5f}, {200, 150}, {230, 230});
     b.Picture(joystick, "JoystickBase.svg");
-    b.Picture(b.Rect(joystick.Object(), "Stick", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 25}, {100, 100}),
-              "JoystickKnob.svg");
+    b.Picture(b.Rect(joystick.Object(), "Stick", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 25}, {100, 100}), "JoystickKnob.svg");
 }
 
 void BuildWorkshop(Builder& b, SceneObject& root) {
@@ -147,7 +146,8 @@ void BuildWorkshop(Builder& b, SceneObject& root) {
     b.Picture(panel, "Panel.svg", {1, 1, 1, 1}, PanelBorder);
     RectTransform& title = b.Rect(panel.Object(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -10}, {600, 60});
     b.Picture(title, "TitleBar.svg", {1, 1, 1, 1}, {24, 12, 24, 12});
-    b.Label(b.Stretch(title.Object(), "Text", {30, 6}), "WORKSHOP", 36, TextAnchor::MiddleLeft, {0.95f, 0.96f, 0.97f, 1});
+    b.Label(b.Stretch(title.Object(), "Text", {30, 6}), "WORKSHOP", 36, TextAnchor::MiddleLeft,
+            {0.95f, 0.96f, 0.97f, 1});
     // The money counter and the close button in the title bar.
     RectTransform& money = b.Rect(title.Object(), "Money", {1, 0.5f}, {1, 0.5f}, {-84, 0}, {170, 44});
     b.Picture(b.Rect(money.Object(), "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40}), "Coin.svg");
@@ -174,7 +174,8 @@ void BuildWorkshop(Builder& b, SceneObject& root) {
         b.Picture(icon, std::string("Items/") + icons[i] + ".svg");
         b.Label(b.Rect(cell.Object(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 6}, {170, 32}), names[i], 22,
                 TextAnchor::LowerCenter, {0.85f, 0.9f, 1, 1});
-        if (i == 0) b.Picture(b.Stretch(cell.Object(), "Chosen", {-4, -4}), "Selection.svg", {1, 1, 1, 1}, {20, 20, 20, 20});
+        if (i == 0)
+            b.Picture(b.Stretch(cell.Object(), "Chosen", {-4, -4}), "Selection.svg", {1, 1, 1, 1}, {20, 20, 20, 20});
         if (i == 5) {
             icon.Object().AddComponent<CanvasGroup>().SetAlpha(0.35f);
             b.Picture(b.Rect(cell.Object(), "Lock", {1, 1}, {1, 1}, {-8, -8}, {40, 40}), "Lock.svg");

@@ -82,7 +82,8 @@ TEST_F(ShippedContentTest, EveryItemHasAnIconThatTheContentHolds) {
         SCOPED_TRACE(record->Id().value_or("?"));
         const auto icon = record->GetAttribute<game::ParametersTag, game::SpriteAttribute>();
         ASSERT_NE(icon, nullptr);
-        const std::filesystem::path picture = std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / icon->Value().source;
+        const std::filesystem::path picture =
+            std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / icon->Value().source;
         EXPECT_EQ(picture.extension(), ".svg");
         EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << picture;
         // What a unit or a screen takes from the record is a copy that shows the same picture.
