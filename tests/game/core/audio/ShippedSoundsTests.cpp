@@ -73,12 +73,12 @@ TEST_F(SoundTest, EveryShippedSoundPlaysAClipOfTheContentAndEveryClipHasItsSound
 
 TEST_F(SoundTest, AButtonThatPlacesTheShippedClickSoundPlaysTheClickOnEachClick) {
     for (const char* file :
-         {"Prefabs/UI/ClickSound.template.json", "Audio/Data/Click.asset.json", "Audio/Sounds/Click.wav"})
+         {"UI/Common/ClickSound.template.json", "Audio/Data/Click.asset.json", "Audio/Sounds/Click.wav"})
         Write(file, ReadFile(Shipped() / file));
     // As docs/content.md shows it.
     Write("Prefabs/UI/Button.template.json", R"({
         "components": [{"$type": "Interactable"}],
-        "children": [{"template": "Prefabs/UI/ClickSound",
+        "children": [{"template": "UI/Common/ClickSound",
                       "overrides": {":InteractableSingleAudioPlayer": {"_interactable": ":Interactable"}}}]})");
     config->SetAudioData("Click", catalogue->LoadAssetNowAs<game::SingleAudioData>("Audio/Data/Click"));
     Build();
