@@ -43,6 +43,8 @@ struct Song {
     std::vector<Chord> bars;
     std::vector<LeadNote> lead;
     Patch leadVoice;
+    // Voices differ in loudness: a square is louder than a filtered saw at the same velocity.
+    double leadLevel;
 };
 
 Patch Bass(Drive drive) {
@@ -103,14 +105,14 @@ Buffer Play(const Song& song, Rng& rng, int rate) {
     const Patch pad = Pad();
     for (std::size_t b = 0; b < song.bars.size(); ++b)
         for (int tone : song.bars[b].tones)
-            PlayNote(mix, pad, tone, static_cast<double>(b) * bar, bar * 0.92, fight ? 0.07 : 0.1, true);
+            PlayNote(mix, pad, tone, static_cast<double>(b) * bar, bar * 0.92, fight ? 0.09 : 0.13, true);
 
     // Drums.
     for (std::size_t b = 0; b < song.bars.size(); ++b) {
         const double at = static_cast<double>(b) * bar;
         const bool last = b + 1 == song.bars.size();
         if (fight) {
-            for (int q = 0; q < 4; ++q) Kick(mix, rng, at + q * beat, 0.75, true);
+            for (int q = 0; q < 4; ++q) Kick(mix, rng, at + q * beat, 0.55, true);
             Snare(mix, rng, at + beat, 0.5, true);
             Snare(mix, rng, at + 3 * beat, 0.5, true);
             if (last)
@@ -140,13 +142,13 @@ Buffer Play(const Song& song, Rng& rng, int rate) {
         const std::array<int, 8> pattern{0, 1, 2, 1, 0, 1, 2, 1};
         for (int e = 0; e < 8; ++e)
             PlayNote(mix, bell, tones[static_cast<std::size_t>(pattern[static_cast<std::size_t>(e)])] + 12,
-                     static_cast<double>(b) * bar + e * beat / 2, beat * 0.3, 0.12, true);
+                     static_cast<double>(b) * bar + e * beat / 2, beat * 0.3, 0.2, true);
     }
 
     // The lead, with an echo of a dotted eighth.
     Buffer lead(rate, mix.Seconds());
     for (const LeadNote& n : song.lead)
-        PlayNote(lead, song.leadVoice, n.midi, (n.bar * 4 + n.beat) * beat, n.beats * beat * 0.9, 0.42, true);
+        PlayNote(lead, song.leadVoice, n.midi, (n.bar * 4 + n.beat) * beat, n.beats * beat * 0.9, song.leadLevel, true);
     Echo(lead, 0.75 * beat, 0.3, 3, true);
     MixInto(mix, lead, 0, 1, true);
     return mix;
@@ -173,7 +175,7 @@ Patch LeadVoice(Wave wave, double width) {
 
 // Menus: 90 beats a minute, twelve bars (32 seconds); the lead enters in the fifth bar.
 Buffer Menu(Rng& rng, int rate) {
-    Song song{90, Drive::Calm, {Am, F, C, G, Am, F, C, E, Am, F, Dm, E}, {}, LeadVoice(Wave::Triangle, 0.5)};
+    Song song{90, Drive::Calm, {Am, F, C, G, Am, F, C, E, Am, F, Dm, E}, {}, LeadVoice(Wave::Triangle, 0.5), 0.45};
     song.leadVoice.cutoff = 2000;
     song.lead = {
         {4, 0, 1.5, 76},  {4, 1.5, 0.5, 74},  {4, 2, 1, 72},     {4, 3, 1, 71},    {5, 0, 1, 72},
@@ -190,7 +192,8 @@ Buffer Menu(Rng& rng, int rate) {
 // Fights: 128 beats a minute, sixteen bars (30 seconds), a riff and then a longer line.
 Buffer FightA(Rng& rng, int rate) {
     Song song{
-        128, Drive::Fight, {Am, Am, F, G, Am, Am, F, E, Dm, Dm, Am, Am, F, G, E, E}, {}, LeadVoice(Wave::Square, 0.3)};
+        128, Drive::Fight, {Am, Am, F, G, Am, Am, F, E, Dm, Dm, Am, Am, F, G, E, E}, {}, LeadVoice(Wave::Square, 0.3),
+        0.3};
     // The riff, in bars 4 to 7 and again in 12 to 15.
     for (int start : {4, 12}) {
         const std::vector<LeadNote> riff = {
@@ -225,8 +228,9 @@ Buffer FightB(Rng& rng, int rate) {
               Drive::Fight,
               {Dm2, Bb, C, Am, Dm2, Bb, C, A, Dm2, Bb, C, Am, Dm2, Bb, C, A, Dm2, A},
               {},
-              LeadVoice(Wave::Saw, 0.5)};
-    song.leadVoice.cutoff = 900;
+              LeadVoice(Wave::Saw, 0.5),
+              0.75};
+    song.leadVoice.cutoff = 1400;
     song.leadVoice.detune = 9;
     const std::vector<LeadNote> phrase = {
         {0, 0, 1, 74},     {0, 1, 0.5, 77}, {0, 1.5, 0.5, 76}, {0, 2, 1, 74}, {0, 3, 1, 69},   {1, 0, 1.5, 70},
