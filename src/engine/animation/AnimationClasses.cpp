@@ -10,6 +10,7 @@
 #include "engine/animation/Rigging.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/base/Curve.h"
+#include "engine/content/DataAsset.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 
@@ -135,8 +136,9 @@ void RegisterAnimationClasses(ClassRegistry& registry) {
     Register<AnimatorState>(registry, "Engine.Animation.AnimatorState");
     Register<AnimatorLayer>(registry, "Engine.Animation.AnimatorLayer");
     Register<StateBehaviourSlot>(registry, "Engine.Animation.StateBehaviourSlot");
-    Register<AnimationClip>(registry, "Engine.Animation.AnimationClip");
-    Register<AnimatorController>(registry, "Engine.Animation.AnimatorController");
+    if (!registry.Find<DataAsset>()) Register<DataAsset>(registry, "Engine.DataAsset");
+    Register<AnimationClip, DataAsset>(registry, "Engine.Animation.AnimationClip");
+    Register<AnimatorController, DataAsset>(registry, "Engine.Animation.AnimatorController");
     Register<StateBehaviour>(registry, "Engine.Animation.StateBehaviour");
     Register<Animator, Component>(registry, "Engine.Animation.Animator");
     Register<AnimationPlayer, Component>(registry, "Engine.Animation.AnimationPlayer");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Curve.h"
+#include "engine/content/DataAsset.h"
 
 namespace engine {
 
@@ -36,8 +37,9 @@ struct ClipEvent {
 };
 
 // Keyframed values and events over time. Shared: animators and players bind it to their own objects and never
-// change it.
-class AnimationClip {
+// change it. A data asset, so that a clip is authored once under content/ and named wherever it is played; it can
+// still be written inline.
+class AnimationClip : public DataAsset {
 public:
     std::string name;
     // Seconds; 0 takes the time of the last key or event.

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/DataAsset.h"
+
 namespace engine {
 
 template <class T>
@@ -79,8 +81,9 @@ struct AnimatorLayer {
     static void Describe(Fields<AnimatorLayer>& fields);
 };
 
-// Authored state machines with their parameters, shared by every animator that plays them.
-class AnimatorController {
+// Authored state machines with their parameters, shared by every animator that plays them; a data asset, so that
+// the animators of every unit of a kind name one file (or hold one inline).
+class AnimatorController : public DataAsset {
 public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
