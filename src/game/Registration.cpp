@@ -14,6 +14,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterInputClasses(registry);
     RegisterSoundClasses(registry);
     RegisterUnitAnimationClasses(registry);
+    RegisterUnitClasses(registry);
     RegisterStartupClasses(registry);
     RegisterWeaponClasses(registry);
     RegisterDeviceClasses(registry);

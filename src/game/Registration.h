@@ -25,6 +25,9 @@ void RegisterSoundClasses(engine::ClassRegistry& registry);
 // The animator wrapper, its state behaviour and the enemy units' animation driver. Needs the engine's animation
 // classes registered first.
 void RegisterUnitAnimationClasses(engine::ClassRegistry& registry);
+// Units, the encounter spots and their spot point, the damage receivers and explosions. Needs the attribute classes
+// registered first.
+void RegisterUnitClasses(engine::ClassRegistry& registry);
 // The start-up: frame pacing, the bootstrap, the root scope, the game manager, the application events and their
 // installers.
 void RegisterStartupClasses(engine::ClassRegistry& registry);

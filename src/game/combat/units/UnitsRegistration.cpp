@@ -1,0 +1,18 @@
+#include "engine/content/Fields.h"
+#include "game/Registration.h"
+#include "game/combat/units/DamageReceivers.h"
+#include "game/combat/units/Unit.h"
+
+namespace game {
+
+void RegisterUnitClasses(engine::ClassRegistry& registry) {
+    engine::Register<units::Unit, AttributableComponent>(registry, "Implementations.Units.Unit");
+    engine::Register<units::UnitController, engine::Component>(registry, "Implementations.Units.UnitController");
+    engine::Register<Player, units::Unit>(registry, "Implementations.Units.Player");
+    engine::Register<Enemy, units::Unit>(registry, "Implementations.Units.Enemy");
+    engine::Register<DamageReceiver, engine::Component>(registry, "Implementations.Units.DamageReceiver");
+    engine::Register<ForceDamageReceiver, DamageReceiver>(registry, "Implementations.Units.ForceDamageReceiver");
+    engine::Register<ExplosionObject, AttributableComponent>(registry, "Implementations.Units.ExplosionObject");
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/ui/hud/UnitMarkers.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/cameras/Camera.h"
+#include "engine/content/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Slider.h"
+#include "game/combat/units/Unit.h"
+#include "game/core/attributes/NumberAttributes.h"
+#include "game/core/attributes/Tags.h"
+
+namespace game {
+
+namespace {
+
+engine::Camera* MainCamera(const engine::World& world) {
+    engine::SceneObject* object = world.FindWithTag("MainCamera");
+    return object ? object->GetComponent<engine::Camera>() : nullptr;
+}
+
+}  // namespace
+
+void HealthBar::Describe(engine::Fields<HealthBar>& fields) {
+    fields.Field("_unit", &HealthBar::_unit);
+    fields.Field("_slider", &HealthBar::_slider);
+}
+
+void HealthBar::OnEnable() {
+    if (!_unit) return;
+    _healthAttribute = _unit->GetAttribute<ParametersTag, HealthAttribute>();
+    if (!_healthAttribute) return;
+    _tempHealth = _healthAttribute->Value();
+    if (_slider) {
+        _slider->SetMaxValue(_tempHealth);
+        _slider->SetValue(_tempHealth);
+    }
+    engine::Camera* camera = MainCamera(GetWorld());
+    _lookAt = camera ? engine::Ref<engine::Transform>(camera->Object().GetTransform()) : nullptr;
+    _healthAttribute->OnValueChanged().Subscribe(this, &HealthBar::OnValueChangedHandler);
+}
+
+void HealthBar::OnDisable() {
+    if (_healthAttribute) _healthAttribute->OnValueChanged().Unsubscribe(this, &HealthBar::OnValueChangedHandler);
+}
+
+engine::Task<> HealthBar::ChangeHealth(float value) {
+    if (!_slider) co_return;
+    if (value > _tempHealth) {
+        _tempHealth = value;
+        _slider->SetMaxValue(_healthAttribute->Value());
+        _slider->SetValue(_healthAttribute->Value());
+        co_return;
+    }
+    _isLookAt = true;
+    _slider->SetValue(value);
+    while (_isAiming) co_await engine::NextFrame{};
+    if (_slider) _slider->Object().SetActive(_slider->Value() > 0);
+}
+
+void HealthBar::SliderActivator(bool active) {
+    if (!_slider) return;
+    if (!active) {
+        _slider->Object().SetActive(false);
+        return;
+    }
+    if (_slider->Value() == _slider->MaxValue()) return;
+    _slider->Object().SetActive(_slider->Value() >= 0);
+}
+
+void HealthBar::OnLateFrame() {
+    if (!_isLookAt || !_lookAt) return;
+    engine::Transform& transform = Object().GetTransform();
+    const engine::Vector3 towards = _lookAt->Position() - transform.Position();
+    if (glm::length(towards) > 0) transform.SetForward(towards);
+}
+
+void TargetPointer::Describe(engine::Fields<TargetPointer>& fields) {
+    fields.Field("_marker", &TargetPointer::_marker);
+    fields.Field("_target", &TargetPointer::_target);
+    fields.Field("_markerFadeGroup", &TargetPointer::_markerFadeGroup);
+    fields.Field("_distanceForMarker", &TargetPointer::_distanceForMarker);
+    fields.Field("_alwaysEneble", &TargetPointer::_alwaysEneble);
+    fields.Inject(&TargetPointer::Construct);
+}
+
+void TargetPointer::OnEnable() {
+    _camera = MainCamera(GetWorld());
+    FadeIn();
+    if (_dataManager) SetPlayer(_dataManager->GetData<engine::Object>(PlayerEyeKey, this, &TargetPointer::SetPlayer));
+}
+
+void TargetPointer::OnDisable() {
+    ++_fade;
+    if (_dataManager)
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(PlayerEyeKey, this, &TargetPointer::SetPlayer);
+}
+
+void TargetPointer::SetPlayer(DataManager::Value value) { _playerEye = value.As<engine::Transform>(); }
+
+engine::Task<> TargetPointer::FadeIn() {
+    const int fade = ++_fade;
+    co_await engine::Delay(500);
+    if (fade != _fade || !_markerFadeGroup) co_return;
+    float alpha = 0;
+    while (alpha < 1) {
+        alpha += 0.05f;
+        _markerFadeGroup->SetAlpha(alpha);
+        co_await engine::NextFrame{};
+        if (fade != _fade || !_markerFadeGroup) co_return;
+    }
+}
+
+void TargetPointer::OnLateFrame() {
+    if (!_camera || !_playerEye || !_target || !_marker) return;
+    const engine::Vector3 eye = _playerEye->Position();
+    _fromPlayerToPoint = _target->Position() - eye;
+    const float length = glm::length(_fromPlayerToPoint);
+    const engine::Vector3 direction = length > 0 ? _fromPlayerToPoint / length : engine::Vector3{0, 0, 1};
+
+    // Where the line from the eye leaves the view through one of the four screen edges.
+    const std::array<engine::Plane, 6> planes = _camera->FrustumPlanes();
+    _minDistance = std::numeric_limits<float>::infinity();
+    int edge = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float towards = glm::dot(planes[i].normal, direction);
+        if (towards == 0) continue;
+        const float d = -planes[i].SignedDistance(eye) / towards;
+        if (d > 0 && d < _minDistance) {
+            _minDistance = d;
+            edge = i;
+        }
+    }
+    _minDistance = std::clamp(_minDistance, 0.0f, length);
+
+    engine::Transform& marker = _marker->GetTransform();
+    marker.SetPosition(_camera->WorldToScreenPoint(eye + direction * _minDistance));
+    static constexpr float EdgeAngles[4] = {90, -90, 180, 0};
+    marker.SetLocalEulerAngles({0, 0, EdgeAngles[edge]});
+    if (!_alwaysEneble) {
+        _marker->SetActive(length > _distanceForMarker + _minDistance);
+        return;
+    }
+    if (length < _minDistance + _distanceForMarker) marker.SetLocalEulerAngles({0, 0, 180});
+}
+
+}  // namespace game
