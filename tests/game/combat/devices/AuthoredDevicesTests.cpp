@@ -32,7 +32,7 @@ struct ContentFolder {
 constexpr const char* RiflemanTemplate = R"({
   "components": [
     {"$type": "Tests.Unit", "_attributes": {"ParametersTag": [{"$type": "ActiveDeviceAttribute"}]}},
-    {"$type": "ActiveDeviceAttributeHandler", "_attributable": ":Unit"}
+    {"$type": "ActiveDeviceAttributeHandler", "_attributable": ":Tests.Unit"}
   ],
   "children": [{"name": "Hands", "children": [
     {"name": "Rifle", "active": false, "position": [0.3, 1, 0.2], "components": [

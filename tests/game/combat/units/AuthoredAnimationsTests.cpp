@@ -70,7 +70,7 @@ struct Unit : game::AttributableComponent {};
 constexpr const char* EnemyTemplate = R"({
   "components": [
     {"$type": "Tests.Unit"},
-    {"$type": "UnitAnimationsController", "_animator": ":Animator", "_attributable": ":Unit", "_isMotion": "Running"},
+    {"$type": "UnitAnimationsController", "_animator": ":Animator", "_attributable": ":Tests.Unit", "_isMotion": "Running"},
     {"$type": "Animator", "_controller": {
       "parameters": [{"name": "Running", "type": "Bool"}, {"name": "IsAiming", "type": "Bool"}],
       "layers": [{"name": "Base", "states": [{"name": "Idle"}]}]}}

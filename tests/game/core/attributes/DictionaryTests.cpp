@@ -132,11 +132,11 @@ TEST(AuthoredDictionaries, FillAUnitThatItsHandlerWatches) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Yard.scene.json") << R"({"objects": [
         {"name": "Soldier", "components": [
-            {"$type": "Unit", "_attributes": {
+            {"$type": "Tests.Unit", "_attributes": {
                 "StaticsTag": [{"$type": "IdAttribute", "_value": "Rifleman"}],
                 "ParametersTag": [{"$type": "HealthAttribute", "_value": 50, "_minValue": 0, "_maxValue": 100},
                                   {"$type": "SceneObjectAttribute", "_value": "Soldier"}]}},
-            {"$type": "StringAttributeHandler", "_attributable": "Soldier:Unit", "_tag": {"$type": "StaticsTag"},
+            {"$type": "StringAttributeHandler", "_attributable": "Soldier:Tests.Unit", "_tag": {"$type": "StaticsTag"},
              "_text": "Badge:Text"}]},
         {"name": "Badge", "components": [{"$type": "RectTransform"}, {"$type": "Text", "text": "?"}]}
     ]})";
@@ -165,7 +165,7 @@ TEST(AuthoredDictionaries, GiveAWeaponItsShotContract) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Range.scene.json") << R"({"objects": [
         {"name": "Gun", "components": [
-            {"$type": "Unit", "_attributes": {"ParametersTag": [
+            {"$type": "Tests.Unit", "_attributes": {"ParametersTag": [
                 {"$type": "ObjectificationAttribute", "_objectTemplate":
                     {"$type": "AddressableInstantiateContract<SpawnObject>", "_assetReference": "Shots/Shell"}}]}}]}
     ]})";
