@@ -44,5 +44,7 @@ void RegisterUiFrameworkClasses(engine::ClassRegistry& registry);
 void RegisterHudClasses(engine::ClassRegistry& registry);
 // Items, the inventory, tokens, prices, rewards, upgrades, levels, quests and analytics, with their installers.
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
+// The direction-provider interface and the on-screen joystick. Needs the input classes registered first.
+void RegisterJoystickClasses(engine::ClassRegistry& registry);
 
 }  // namespace game
