@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Curve.h"
+#include "engine/content/AssetCatalogue.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -243,6 +246,54 @@ TEST(Joystick, WaitsForItsInjectionThenFollowsTheCameraPublishedUnderItsKey) {
     j.joystick->SetEnabled(true);
     j.s.Step();
     EXPECT_EQ(j.joystick->RenderCamera(), &first);
+}
+
+// The joystick as content authors it: a touch area over the bottom left of the screen, the base and stick below it,
+// a radius of 50 reference pixels at a reference resolution of 2560 x 1440 (two reference pixels to a screen pixel
+// of 1280 x 720), and a straight response curve.
+constexpr const char* JoystickTemplate = R"({
+  "components": [
+    {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [600, 400]},
+    {"$type": "Image"},
+    {"$type": "Joystick", "_stickTransform": "Base/Stick:RectTransform", "_joystick": "Base:RectTransform",
+     "_radius": 50, "_referenceResolution": [2560, 1440], "_cameraId": "Joystick Camera",
+     "_smoothingCurve": {"keys": [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
+                                  {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]}}],
+  "children": [{"name": "Base", "active": false, "components": [
+      {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [120, 120]}, {"$type": "Image"}],
+    "children": [{"name": "Stick", "components": [{"$type": "RectTransform", "sizeDelta": [40, 40]}, {"$type": "Image"}]}]}]
+})";
+
+TEST(Joystick, AnAuthoredJoystickUsesItsRadiusReferenceResolutionCurveAndCameraKey) {
+    input_support::PointerScene s;
+    engine::ui::UiSystem ui(s.t.world);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ironstride-authored-joystick";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "UI");
+    std::ofstream(folder / "UI/Joystick.template.json") << JoystickTemplate;
+    engine::AssetCatalogue catalogue(s.t.world, folder);
+    engine::SceneObject& canvas = s.t.Make("canvas");
+    RectTransform::Of(canvas);
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::SceneObject& made = catalogue.InstantiateNow("UI/Joystick", &canvas.GetTransform());
+    std::filesystem::remove_all(folder);
+    engine::Camera& camera = s.MakeCamera("joystick camera", {0, 0, 0}, {0, 0, 1});
+    s.data->SetData<engine::Camera>(CameraKey, camera);
+    s.container->InjectSceneObject(made);
+    s.Step();
+
+    auto* joystick = made.GetComponent<Joystick>();
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_EQ(joystick->RenderCamera(), &camera);
+    EXPECT_FLOAT_EQ(joystick->ScaleFactor(), 2);
+    s.Down(1, {300, 200});
+    s.Step();
+    s.Move(1, {310, 200});
+    s.Step();
+    // 10 screen pixels are 20 reference pixels, 0.4 of the radius, and the straight curve gives 0.4 of that.
+    ExpectNear(joystick->Direction(), {0.16f, 0}, "authored");
+    ExpectNear(made.GetTransform().Find("Base/Stick")->Object().GetComponent<RectTransform>()->AnchoredPosition(),
+               {8, 0}, "authored stick");
 }
 
 }  // namespace
