@@ -22,6 +22,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterUiFrameworkClasses(registry);
     RegisterHudClasses(registry);
     RegisterJoystickClasses(registry);
+    RegisterCameraClasses(registry);
 }
 
 }  // namespace game

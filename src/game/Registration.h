@@ -46,5 +46,7 @@ void RegisterHudClasses(engine::ClassRegistry& registry);
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
 // The direction-provider interface and the on-screen joystick. Needs the input classes registered first.
 void RegisterJoystickClasses(engine::ClassRegistry& registry);
+// The camera controller of a level's rig and the canvas camera receiver.
+void RegisterCameraClasses(engine::ClassRegistry& registry);
 
 }  // namespace game

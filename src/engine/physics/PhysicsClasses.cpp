@@ -4,6 +4,7 @@
 
 #include "engine/base/Type.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/RagdollController.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -23,6 +24,8 @@ void RegisterPhysicsClasses(ClassRegistry& registry) {
     Add<CapsuleCollider, Collider>(registry, "Engine.Physics.CapsuleCollider");
     Add<Rigidbody, Component>(registry, "Engine.Physics.Rigidbody");
     Add<RagdollController, Component>(registry, "Engine.Physics.RagdollController");
+    // A layer mask is authored by value, as {"bits": n}, wherever a component lists the layers it looks at.
+    Register<LayerMask>(registry, "Engine.Physics.LayerMask");
 }
 
 }  // namespace engine
