@@ -1,6 +1,13 @@
+#include "engine/animation/Operations.h"
 #include "engine/content/Fields.h"
+#include "engine/scene/Component.h"
 #include "game/Registration.h"
+#include "game/ui/hud/BloodScreen.h"
+#include "game/ui/hud/InGameScreen.h"
 #include "game/ui/hud/LevelScreens.h"
+#include "game/ui/hud/MissionPanel.h"
+#include "game/ui/hud/SwitchPanel.h"
+#include "game/ui/hud/TutorialScreen.h"
 #include "game/ui/hud/UnitMarkers.h"
 
 namespace game {
@@ -11,6 +18,15 @@ void RegisterHudClasses(engine::ClassRegistry& registry) {
     engine::Register<LoseScreen, WinScreen>(registry, "Implementations.UI.LoseScreen");
     engine::Register<HealthBar, engine::Component>(registry, "Implementations.UI.HealthBar");
     engine::Register<TargetPointer, engine::Component>(registry, "Implementations.UI.TargetPointer");
+
+    engine::Register<MissionPanel, engine::Component>(registry, "Implementations.UI.MissionPanel");
+    engine::Register<SwitchPanel, engine::Component>(registry, "Implementations.UI.SwitchPanel");
+    engine::Register<InGameScreen, AbstractScreen>(registry, "Implementations.UI.InGameScreen");
+    engine::Register<BloodScreen, AbstractScreen>(registry, "Implementations.UI.BloodScreen");
+    engine::Register<TutorialScreen, AbstractScreen>(registry, "Implementations.UI.TutorialScreen");
+
+    // The event at the end of the blood overlay's fade.
+    engine::AddOperation(registry, "Disable", &BloodScreen::Disable);
 }
 
 }  // namespace game
