@@ -222,8 +222,13 @@ TEST_F(Workshop, AnUpgradeIsBoughtWithATapOneStepPerClickUntilTheLastStepReadsMa
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(TextAt(Panel + "Values/Current"), "40");
 
+    // The next visit finds the panel as it was left, and its button still buys.
     SetMoney(10000);
-    TapAt("Workshop/Slots/RightHand");
+    Get<game::UiManager>().HideUiElement(screen);
+    game.Step();
+    Show();
+    OpenWorkshop();
+    ASSERT_TRUE(Shown(Panel));
     TapAt(Panel + "Upgrade");
     EXPECT_EQ(TextAt(Panel + "Values/Current"), "50");
     EXPECT_EQ(TextAt(Panel + "Values/Next"), "MAX");

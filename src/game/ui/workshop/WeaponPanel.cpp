@@ -80,9 +80,21 @@ void WeaponPanel::Set(const std::shared_ptr<ItemData>& itemData, bool isWeapon, 
     ItemLook::ShowIcon(_weaponIcon.Get(), itemData.get());
     Write(_weaponName, itemData ? ItemLook::Name(*itemData) : std::string());
     Refresh();
+    Listen();
+}
+
+void WeaponPanel::Listen() {
     // One subscription however often the panel is filled: a second would buy a second step with the same click.
     if (_upgradeButton && !_upgradeButton->OnPointerClick.Contains(this, &WeaponPanel::OnUpgradeClick))
         _upgradeButton->OnPointerClick.Subscribe(this, &WeaponPanel::OnUpgradeClick);
+}
+
+void WeaponPanel::OnEnable() {
+    // A panel filled on an earlier visit of the pooled screen shows again as it was left: it answers its button
+    // again, with the price checked against the money of now.
+    if (_hand.empty()) return;
+    Refresh();
+    Listen();
 }
 
 void WeaponPanel::OnDisable() {

@@ -47,11 +47,13 @@ public:
     bool IsWeapon() const { return _isWeapon; }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     void Construct(UpgradeManager& upgradeManager, InventoryManager& inventoryManager);
     void Refresh();
+    void Listen();
     void OnUpgradeClick() { Upgrade(); }
     std::string UpgradeKey() const;
     int Money() const;
