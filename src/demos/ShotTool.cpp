@@ -173,7 +173,7 @@ int Run(int argc, char** argv) {
     CLI::App cli(
         "Plays the shipped game by a script and saves pictures.\n"
         "Commands, separated by ';': wait SECONDS | until NAME [SECONDS] | tap X Y | tap NAME | down X Y|NAME |\n"
-        "load SCENE (added to those loaded) | show CLASS [LAYER] (a UI element by its class, on layer 5 unless given) |\n"
+        "load SCENE (added to those loaded) | show CLASS [LAYER] (a UI element by class; layer 5 unless given) |\n"
         "move X Y|NAME | up X Y|NAME | shot FILE.png. NAME is the name of an active UI object (its centre is\n"
         "touched); X Y are screen pixels from the bottom left. Game time runs at a fixed 1/60 s per frame.");
     app::Options options;

@@ -82,8 +82,7 @@ engine::Routine WorkshopScreen::EnableFlow() {
     while (!OnWeaponChanged.HasSubscribers()) co_await engine::NextFrame();
     if (!_isNewItemShown && _databaseManager->Contain(EquipmentRecords::LeftHand) &&
         _databaseManager->Receive(EquipmentRecords::LeftHand).empty())
-        OnWeaponChanged.Raise(std::string(EquipmentRecords::LeftHand),
-                              std::string(EquipmentRecords::UnlockedLeftHand));
+        OnWeaponChanged.Raise(std::string(EquipmentRecords::LeftHand), std::string(EquipmentRecords::UnlockedLeftHand));
 }
 
 engine::Routine WorkshopScreen::CheckActiveButton() {
@@ -111,8 +110,7 @@ void WorkshopScreen::EnableDisabledObjects() {
     _isNewItemShown = false;
     if (_databaseManager && _databaseManager->Contain(EquipmentRecords::LeftHand) &&
         _databaseManager->Receive(EquipmentRecords::LeftHand).empty())
-        OnWeaponChanged.Raise(std::string(EquipmentRecords::LeftHand),
-                              std::string(EquipmentRecords::UnlockedLeftHand));
+        OnWeaponChanged.Raise(std::string(EquipmentRecords::LeftHand), std::string(EquipmentRecords::UnlockedLeftHand));
     ShowControls(true);
     // The counter stays hidden on the first level.
     if (_levelsManager && _levelsManager->CurrentLevel() == 1) Show(_levelCounter, false);
