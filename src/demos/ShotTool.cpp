@@ -16,9 +16,12 @@
 #include "app/GameEngine.h"
 #include "app/Options.h"
 #include "engine/base/Log.h"
+#include "engine/base/Type.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/RectTransform.h"
+#include "game/core/app/GameScope.h"
+#include "game/ui/framework/UiManager.h"
 
 namespace {
 
@@ -105,6 +108,16 @@ public:
             if (verb == "tap") Wait(0.05);
             if (verb == "up" || verb == "tap") Finger(Phase::Up, *at);
             Frame();
+        } else if (verb == "load") {
+            std::string name;
+            words >> name;
+            _game.catalogue.LoadSceneNow(name, engine::SceneLoadMode::Additive);
+            Frame();
+        } else if (verb == "show") {
+            std::string name;
+            int layer = 5;
+            words >> name >> layer;
+            if (!Show(name, layer)) return false;
         } else if (verb == "shot") {
             std::string file;
             words >> file;
@@ -118,6 +131,30 @@ public:
     }
 
 private:
+    // Shows a UI element by its class through the game's UI manager, as the game's own flows do; for screens that
+    // nothing in the booted scenes shows by itself yet.
+    bool Show(const std::string& name, int layer) {
+        const engine::TypeInfo* type = _game.registry.FindByName(name);
+        game::GameScope* scope = nullptr;
+        std::vector<engine::Scene*> scenes = _game.world.Scenes();
+        scenes.push_back(&_game.world.PersistentScene());
+        for (engine::Scene* scene : scenes)
+            for (engine::SceneObject* root : scene->Roots())
+                if (!scope) scope = root->GetComponentInChildren<game::GameScope>();
+        if (!type || !scope) {
+            engine::Log::Error("cannot show \"{}\": {}", name, type ? "no game scope is running" : "no such class");
+            return false;
+        }
+        engine::Task<engine::Ref<game::UiElement>> shown =
+            scope->GetResolver().Resolve<game::UiManager>().ShowUiElement<game::UiElement>(layer, type->Id());
+        for (int i = 0; i < 600 && !shown.IsDone(); ++i) Frame();
+        if (!shown.IsDone() || shown.IsFaulted()) {
+            engine::Log::Error("\"{}\" could not be shown", name);
+            return false;
+        }
+        return true;
+    }
+
     static void Visit(engine::SceneObject& object, const std::string& name, engine::SceneObject*& found) {
         if (found || !object.ActiveInHierarchy()) return;
         if (object.Name() == name && object.GetComponent<engine::ui::RectTransform>()) {
@@ -136,6 +173,7 @@ int Run(int argc, char** argv) {
     CLI::App cli(
         "Plays the shipped game by a script and saves pictures.\n"
         "Commands, separated by ';': wait SECONDS | until NAME [SECONDS] | tap X Y | tap NAME | down X Y|NAME |\n"
+        "load SCENE (added to those loaded) | show CLASS [LAYER] (a UI element by class; layer 5 unless given) |\n"
         "move X Y|NAME | up X Y|NAME | shot FILE.png. NAME is the name of an active UI object (its centre is\n"
         "touched); X Y are screen pixels from the bottom left. Game time runs at a fixed 1/60 s per frame.");
     app::Options options;

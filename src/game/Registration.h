@@ -42,6 +42,9 @@ void RegisterDeviceClasses(engine::ClassRegistry& registry);
 void RegisterUiFrameworkClasses(engine::ClassRegistry& registry);
 // The level's screens: loading, win and lose, the in-game screen and its panels, the tutorial and joystick elements.
 void RegisterHudClasses(engine::ClassRegistry& registry);
+// The workshop screen between levels and its panels: upgrades, item lists, the new-item pop-up, the road map and
+// the money counter. Needs the UI framework's classes registered first.
+void RegisterWorkshopClasses(engine::ClassRegistry& registry);
 // Items, the inventory, tokens, prices, rewards, upgrades, levels, quests and analytics, with their installers.
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
 // The direction-provider interface and the on-screen joystick. Needs the input classes registered first.
