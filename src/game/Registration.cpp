@@ -21,6 +21,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterProgressionClasses(registry);
     RegisterUiFrameworkClasses(registry);
     RegisterHudClasses(registry);
+    RegisterLevelFlowClasses(registry);
 }
 
 }  // namespace game

@@ -42,7 +42,11 @@ void RegisterDeviceClasses(engine::ClassRegistry& registry);
 void RegisterUiFrameworkClasses(engine::ClassRegistry& registry);
 // The level's screens: loading, win and lose, the in-game screen and its panels, the tutorial and joystick elements.
 void RegisterHudClasses(engine::ClassRegistry& registry);
-// Items, the inventory, tokens, prices, rewards, upgrades, levels, quests and analytics, with their installers.
+// The level's flow: the gameplay controller, the level behaviours and the event trigger. Needs the UI framework,
+// the joystick and the progression classes registered first.
+void RegisterLevelFlowClasses(engine::ClassRegistry& registry);
+// Items, the inventory, tokens, prices, rewards, upgrades, levels, scene loading,
+// quests and analytics, with their installers.
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
 
 }  // namespace game
