@@ -24,6 +24,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterJoystickClasses(registry);
     RegisterCameraClasses(registry);
     RegisterWorkshopClasses(registry);
+    RegisterLevelFlowClasses(registry);
 }
 
 }  // namespace game

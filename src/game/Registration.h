@@ -45,7 +45,11 @@ void RegisterHudClasses(engine::ClassRegistry& registry);
 // The workshop screen between levels and its panels: upgrades, item lists, the new-item pop-up, the road map and
 // the money counter. Needs the UI framework's classes registered first.
 void RegisterWorkshopClasses(engine::ClassRegistry& registry);
-// Items, the inventory, tokens, prices, rewards, upgrades, levels, quests and analytics, with their installers.
+// The level's flow: the gameplay controller, the level behaviours and the event trigger. Needs the UI framework,
+// the joystick and the progression classes registered first.
+void RegisterLevelFlowClasses(engine::ClassRegistry& registry);
+// Items, the inventory, tokens, prices, rewards, upgrades, levels, scene loading, quests and analytics, with their
+// installers.
 void RegisterProgressionClasses(engine::ClassRegistry& registry);
 // The direction-provider interface and the on-screen joystick. Needs the input classes registered first.
 void RegisterJoystickClasses(engine::ClassRegistry& registry);

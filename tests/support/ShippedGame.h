@@ -24,6 +24,8 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiSystem.h"
 #include "game/Registration.h"
+#include "game/core/app/GameScope.h"
+#include "game/progression/levels/LoadingManager.h"
 
 namespace testing_support {
 
@@ -33,11 +35,13 @@ namespace testing_support {
 // the input manager's UI hit test to the element under it.
 class ShippedGame {
 public:
-    explicit ShippedGame(int width = 1280, int height = 720, std::uint64_t seed = 1)
+    explicit ShippedGame(int width = 1280, int height = 720, std::uint64_t seed = 1,
+                         std::filesystem::path content = std::getenv("IRONSTRIDE_CONTENT"))
         : saves(SavesFolder()),
           world(registry, seed),
           settings{.savesFolder = saves.path},
-          catalogue(world, std::getenv("IRONSTRIDE_CONTENT")) {
+          ui(world, engine::ui::UiSettings{.contentFolder = content}),
+          catalogue(world, content) {
         world.GetScreen().width = width;
         world.GetScreen().height = height;
         world.SetService(&settings);
@@ -45,8 +49,20 @@ public:
         game::RegisterClasses(registry);
     }
 
-    // Loads the boot scene; the root scope is built on its first frame.
-    void Boot(const std::string& scene = "boot") { catalogue.LoadSceneNow(scene, engine::SceneLoadMode::Single); }
+    // Loads the boot scene without its loading manager, so that no scene loads by itself: the test loads the
+    // scenes it needs. The root scope is built on the first frame.
+    void Boot(const std::string& scene = "boot") {
+        catalogue.LoadSceneNow(scene, engine::SceneLoadMode::Single);
+        if (auto* scope = Find<game::GameScope>()) {
+            auto& installers = scope->ManagersInstallers();
+            std::erase_if(installers, [](const std::shared_ptr<engine::IInstaller>& installer) {
+                return dynamic_cast<game::LoadingManagerInstaller*>(installer.get()) != nullptr;
+            });
+        }
+    }
+    // Starts the game as the program does: the boot scene whole, whose loading manager loads the always-present
+    // scene and then the current level behind the loading screen.
+    void Play(const std::string& scene = "boot") { catalogue.LoadSceneNow(scene, engine::SceneLoadMode::Single); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Frame(1.0f / 60.0f);
@@ -115,7 +131,7 @@ public:
     engine::CameraRig cameraRig{world};
     engine::InputSystem input{world};
     engine::AudioSystem audio{world, engine::AudioOptions{.output = engine::AudioOptions::Output::Loopback}};
-    engine::ui::UiSystem ui{world, engine::ui::UiSettings{.contentFolder = std::getenv("IRONSTRIDE_CONTENT")}};
+    engine::ui::UiSystem ui;
     engine::AssetCatalogue catalogue;
 
 private:

@@ -21,6 +21,7 @@
 #include "game/progression/levels/AnalyticsManager.h"
 #include "game/progression/levels/LevelData.h"
 #include "game/progression/levels/LevelsManager.h"
+#include "game/progression/levels/LoadingManager.h"
 #include "game/progression/quests/Conditions.h"
 #include "game/progression/quests/Quest.h"
 #include "game/progression/quests/QuestAttributes.h"
@@ -82,6 +83,9 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry) {
 
     Add<LoadingParameters>(registry, "Loading", "LoadingParameters");
     Add<LoadingData, AttributableAssetData>(registry, "Loading", "LoadingData");
+    Add<LoadingConfig, engine::DataAsset>(registry, "Loading", "LoadingConfig");
+    Add<LoadingManager>(registry, "Loading", "LoadingManager");
+    Add<LoadingManagerInstaller, engine::IInstaller>(registry, "Loading", "LoadingManagerInstaller");
     Add<LevelData, AttributableAssetData>(registry, "Levels", "LevelData");
     Add<LevelsConfig, engine::DataAsset>(registry, "Levels", "LevelsConfig");
     Add<LevelsManager>(registry, "Levels", "LevelsManager");

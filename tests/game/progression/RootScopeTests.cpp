@@ -12,6 +12,7 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/base/Files.h"
+#include "engine/cameras/CameraRig.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/ProgramSettings.h"
@@ -166,6 +167,8 @@ public:
     testing_support::TestWorld t;
     // The shipped boot scene installs the input manager, which arms its touch actions on the world's input system.
     engine::InputSystem input{t.world};
+    // Its loading manager then loads the always-present scene, whose main camera needs the camera rig.
+    engine::CameraRig cameraRig{t.world};
     std::unique_ptr<engine::AssetCatalogue> catalogue;
 };
 

@@ -27,6 +27,7 @@ class LevelsManager;
 class LoadingManager;
 class RewardPartController;
 class RewardsManager;
+class UiElement;
 class UiManager;
 class WorkshopScreen;
 
@@ -52,11 +53,13 @@ public:
     // The joystick; null until the level has started.
     const engine::Ref<IDirectionProvider>& DirectionProvider() const { return _directionProvider; }
     std::int32_t KilledEnemies() const { return _killedEnemies; }
+    // The win or lose screen once the level has ended; null before.
+    const engine::Ref<AbstractScreen>& EndScreen() const { return _abstractScreen; }
 
     // Starts the end of the level; only the first call has an effect.
     void EndLevel(bool result);
     void EnemyKilled() { ++_killedEnemies; }
-    // Stops the joystick and hides the joystick element and the in-game screen.
+    // Stops the joystick and hides the joystick element and the in-game screen; what is not shown yet is skipped.
     void HideAllUi();
     // Hides the end screen and loads the current level's scenes.
     void LoadLevel();
@@ -69,6 +72,8 @@ public:
     engine::Event<> OnLevelEnded;
 
 protected:
+    // A controller that goes (its scene is unloaded for a restart or another level) hides every screen it still
+    // shows and withdraws from their buttons, so that the next level's controller shows each of them once.
     void OnDestroy() override;
 
 private:
@@ -81,6 +86,7 @@ private:
     engine::Task<> FinishLevel(bool result);
     std::int32_t CalculateReward(bool result) const;
     std::string LevelName() const;
+    void Hide(engine::Ref<UiElement> element, bool& shown);
 
     std::vector<std::shared_ptr<ILevelBehavior>> _levelBehaviors;
     engine::Ref<RewardPartController> _rewardPartController;
@@ -95,6 +101,11 @@ private:
     LevelsManager* _levelsManager = nullptr;
     RewardsManager* _rewardsManager = nullptr;
     AnalyticsManager* _analyticsManager = nullptr;
+    // Which of the screens this controller still shows (the references stay set after hiding).
+    bool _workshopShown = false;
+    bool _inGameShown = false;
+    bool _joystickShown = false;
+    bool _endScreenShown = false;
     bool _isConstructed = false;
     bool _isLevelStarted = false;
     bool _isLevelEnded = false;

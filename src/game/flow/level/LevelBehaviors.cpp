@@ -1,0 +1,60 @@
+#include "game/flow/level/LevelBehaviors.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/Fields.h"
+#include "engine/scene/Flow.h"
+#include "game/flow/level/GameplayController.h"
+#include "game/ui/hud/InGameScreen.h"
+
+namespace game {
+
+namespace {
+
+engine::Task<> WaitThenCall(int milliseconds, std::function<void()> done) {
+    co_await engine::Delay(milliseconds);
+    if (done) done();
+}
+
+void WriteBanner(GameplayController& controller, const std::function<void()>& done) {
+    controller.GetInGameScreen()->SetMissionText(MissionComplete::Complete);
+    if (done) done();
+}
+
+// The controller may go while this waits (its scene unloaded): then the step simply never finishes.
+engine::Task<> WaitForLevelThenWrite(engine::Ref<GameplayController> controller, std::function<void()> done) {
+    co_await engine::WaitWhile([controller] { return controller && !controller->GetInGameScreen(); });
+    if (controller) WriteBanner(*controller, done);
+}
+
+}  // namespace
+
+void WaitBehavior::Describe(engine::Fields<WaitBehavior>& fields) {
+    fields.Field("_delaySeconds", &WaitBehavior::_delaySeconds);
+}
+
+void WaitBehavior::Execute(std::function<void()> done) { WaitThenCall(DelayMilliseconds(), std::move(done)); }
+
+void MissionComplete::Describe(engine::Fields<MissionComplete>& fields) {
+    fields.Field("_gameplayController", &MissionComplete::_gameplayController);
+}
+
+void MissionComplete::Execute(std::function<void()> done) {
+    if (!_gameplayController) throw std::logic_error("the mission-complete banner has no gameplay controller");
+    if (_gameplayController->GetInGameScreen())
+        WriteBanner(*_gameplayController, done);
+    else
+        WaitForLevelThenWrite(_gameplayController, std::move(done));
+}
+
+void InvokeEventBehavior::Describe(engine::Fields<InvokeEventBehavior>& fields) {
+    fields.Field("_event", &InvokeEventBehavior::_event);
+}
+
+void InvokeEventBehavior::Execute(std::function<void()> done) {
+    _event.Invoke();
+    if (done) done();
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Ref.h"
+#include "engine/content/AuthoredEvent.h"
+#include "game/flow/level/ILevelBehavior.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}
+
+namespace game {
+
+class GameplayController;
+
+// Waits the authored seconds of scaled game time (as whole milliseconds, truncated), then calls back.
+class WaitBehavior : public ILevelBehavior {
+public:
+    static void Describe(engine::Fields<WaitBehavior>& fields);
+
+    void Execute(std::function<void()> done) override;
+
+    float DelaySeconds() const { return _delaySeconds; }
+    // For behaviours made in code.
+    void SetDelaySeconds(float seconds) { _delaySeconds = seconds; }
+    // The wait in milliseconds: the seconds times 1000 in single precision, truncated toward zero.
+    int DelayMilliseconds() const { return static_cast<int>(_delaySeconds * 1000.0f); }
+
+private:
+    float _delaySeconds = 0;
+};
+
+// Writes the mission-complete banner into the in-game screen of its controller and calls back at once: the banner
+// does not hold the level. Placed where the in-game screen is not up yet (the first second of a level), it waits
+// for the level to have started rather than failing.
+class MissionComplete : public ILevelBehavior {
+public:
+    static constexpr const char* Complete = "MISSION COMPLETE!";
+
+    static void Describe(engine::Fields<MissionComplete>& fields);
+
+    void Execute(std::function<void()> done) override;
+
+    // For behaviours made in code.
+    void SetGameplayController(engine::Ref<GameplayController> controller) {
+        _gameplayController = std::move(controller);
+    }
+
+private:
+    engine::Ref<GameplayController> _gameplayController;
+};
+
+// Invokes its authored scene event and calls back at once.
+class InvokeEventBehavior : public ILevelBehavior {
+public:
+    static void Describe(engine::Fields<InvokeEventBehavior>& fields);
+
+    void Execute(std::function<void()> done) override;
+
+    engine::AuthoredEvent& Event() { return _event; }
+
+private:
+    engine::AuthoredEvent _event;
+};
+
+}  // namespace game

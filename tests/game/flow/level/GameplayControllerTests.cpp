@@ -1,0 +1,160 @@
+// The shipped level played by touches: the loading screen over the start, the workshop, the press on its start
+// button, the in-game screen a second later, the level's steps to the win screen and its pay, and the next level; a
+// loss and its reload; a restart that leaves no screen shown twice.
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Image.h"
+
+namespace {
+
+using level_support::ShippedGame;
+using level_support::ShippedLevel;
+
+TEST_F(ShippedLevel, ALevelIsPlayedFromTheLoadingScreenToTheWinScreenAndItsButtonLoadsTheNextLevel) {
+    testing_support::LogCapture log;
+    game.Play();
+    game.Step();  // the root scope is built
+
+    // The loading screen covers the start, its bar filling while the level's one scene loads.
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(Ui().GetUiElement<game::LoadingScreen>()); }, 2));
+    const engine::Ref<game::LoadingScreen> loading = Ui().GetUiElement<game::LoadingScreen>();
+    float lastFill = 0;
+    while (Ui().GetUiElement<game::LoadingScreen>()) {
+        lastFill = std::max(lastFill, loading->LoadingProgressImage()->FillAmount());
+        game.Step();
+    }
+    EXPECT_GT(lastFill, 0.0f);
+    EXPECT_LT(lastFill, 1.0f);
+
+    // The workshop, with the mission text, and the start button armed.
+    game::GameplayController* controller = WaitForWorkshop();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), 1);
+    EXPECT_FALSE(controller->IsLevelStarted());
+    int started = 0;
+    struct Counter {
+        int* count;
+        void Add() { ++*count; }
+    } counter{&started};
+    controller->OnLevelStarted.Subscribe(&counter, &Counter::Add);
+
+    // The press starts the level; the in-game screen follows a second later and the workshop goes.
+    PressStart(*controller);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(log.Contains("Level started Level 0"));
+    game.Run(0.8);
+    EXPECT_FALSE(controller->GetInGameScreen());
+    ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 0.4));
+    EXPECT_TRUE(ShowsText(*controller->GetInGameScreen(), "TAKE THE OUTPOST"));
+    EXPECT_TRUE(controller->DirectionProvider());
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), 0);
+    EXPECT_EQ(Shown<game::JoystickController>(), 1);
+
+    // The steps run to the banner and the level is won: level 1 without kills pays 50.
+    ASSERT_TRUE(game.RunUntil([&] { return ShowsText(*controller->GetInGameScreen(), "MISSION COMPLETE!"); }));
+    // The step before the banner has lit the beacon.
+    EXPECT_TRUE(game.world.FindScene("Levels/Scenes/Outpost")
+                    ->FindRoot("Yard")
+                    ->GetTransform()
+                    .Find("Beacon/Lamp")
+                    ->Object()
+                    .ActiveSelf());
+    const std::int32_t moneyBefore = Owned("Money");
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }));
+    const engine::Ref<game::WinScreen> win = controller->EndScreen().As<game::WinScreen>();
+    EXPECT_EQ(ClassOf(win), typeid(game::WinScreen));
+    EXPECT_EQ(Money(*win), "50");
+    game.Step();
+    EXPECT_EQ(Owned("Money"), moneyBefore + 50);
+    EXPECT_TRUE(log.Contains("Level finished Level 0, result True"));
+    EXPECT_EQ(Get<game::LevelsManager>().CurrentLevel(), 2);
+    EXPECT_EQ(Shown<game::InGameScreen>(), 0);
+    EXPECT_EQ(Shown<game::JoystickController>(), 0);
+
+    // Its button loads level 2, whose part reward is the machine gun.
+    game.Run(0.4);
+    game.Tap(ShippedGame::Centre(*win->GetButton()));
+    EXPECT_EQ(Shown<game::WinScreen>(), 0);
+    game::GameplayController* next = WaitForWorkshop(controller);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Owned("MachineGun"), 1);
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), 1);
+    EXPECT_TRUE(game.RunUntil([&] { return !Get<game::LoadingManager>().IsLoading(); }, 1));
+    EXPECT_EQ(Shown<game::LoadingScreen>(), 0);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(ShippedLevel, ALostLevelShowsTheLoseScreenOnceAndItsButtonReloadsTheSameLevel) {
+    game.Play();
+    game::GameplayController* controller = WaitForWorkshop();
+    ASSERT_NE(controller, nullptr);
+    PressStart(*controller);
+    ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 2));
+    for (int i = 0; i < 5; ++i) controller->EnemyKilled();
+
+    const std::int32_t moneyBefore = Owned("Money");
+    controller->EndLevel(false);
+    // Only the first end counts, whichever its result.
+    controller->EndLevel(true);
+    controller->EndLevel(false);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }, 1));
+    game.Step(3);
+    const engine::Ref<game::WinScreen> lose = controller->EndScreen().As<game::WinScreen>();
+    EXPECT_EQ(ClassOf(lose), typeid(game::LoseScreen));
+    EXPECT_EQ(Money(*lose), "17");
+    EXPECT_EQ(Owned("Money"), moneyBefore + 17);
+    EXPECT_EQ(Shown<game::LoseScreen>(), 1);
+    EXPECT_EQ(Shown<game::WinScreen>(), 0);
+    EXPECT_EQ(Shown<game::InGameScreen>(), 0);
+    EXPECT_EQ(Get<game::LevelsManager>().CurrentLevel(), 1);
+
+    // The level's own steps finishing later end nothing more.
+    game.Run(6);
+    EXPECT_EQ(Owned("Money"), moneyBefore + 17);
+    EXPECT_EQ(Shown<game::LoseScreen>(), 1);
+
+    game.Tap(ShippedGame::Centre(*lose->GetButton()));
+    game::GameplayController* again = WaitForWorkshop(controller);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Get<game::LevelsManager>().CurrentLevel(), 1);
+    EXPECT_EQ(Shown<game::LoseScreen>(), 0);
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), 1);
+}
+
+// A restart (the HUD hidden, the level loaded again) from the workshop and from a running level: the controller
+// that goes takes its screens with it, so the next one shows each once, and the old one hears no button.
+TEST_F(ShippedLevel, ARestartLeavesNoScreenShownTwice) {
+    game.Play();
+    game::GameplayController* first = WaitForWorkshop();
+    ASSERT_NE(first, nullptr);
+    // Nothing of the HUD is shown yet: hiding it is nothing.
+    first->HideAllUi();
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), 1);
+    first->LoadLevel();
+
+    game::GameplayController* second = WaitForWorkshop(first);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), 1);
+    PressStart(*second);
+    ASSERT_TRUE(game.RunUntil([&] { return second->IsLevelStarted(); }, 2));
+    EXPECT_EQ(Shown<game::InGameScreen>(), 1);
+
+    second->HideAllUi();
+    EXPECT_EQ(Shown<game::InGameScreen>(), 0);
+    EXPECT_EQ(Shown<game::JoystickController>(), 0);
+    second->LoadLevel();
+    game::GameplayController* third = WaitForWorkshop(second);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), 1);
+    EXPECT_EQ(Shown<game::InGameScreen>(), 0);
+
+    // The pooled workshop's start button starts the new level alone.
+    PressStart(*third);
+    ASSERT_TRUE(game.RunUntil([&] { return third->IsLevelStarted(); }, 2));
+    EXPECT_EQ(Shown<game::InGameScreen>(), 1);
+    EXPECT_EQ(Shown<game::JoystickController>(), 1);
+}
+
+}  // namespace
