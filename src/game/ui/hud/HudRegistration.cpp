@@ -4,6 +4,7 @@
 #include "game/Registration.h"
 #include "game/ui/hud/BloodScreen.h"
 #include "game/ui/hud/InGameScreen.h"
+#include "game/ui/hud/JoystickController.h"
 #include "game/ui/hud/LevelScreens.h"
 #include "game/ui/hud/MissionPanel.h"
 #include "game/ui/hud/SwitchPanel.h"
@@ -24,6 +25,7 @@ void RegisterHudClasses(engine::ClassRegistry& registry) {
     engine::Register<InGameScreen, AbstractScreen>(registry, "Implementations.UI.InGameScreen");
     engine::Register<BloodScreen, AbstractScreen>(registry, "Implementations.UI.BloodScreen");
     engine::Register<TutorialScreen, AbstractScreen>(registry, "Implementations.UI.TutorialScreen");
+    engine::Register<JoystickController, UiElement>(registry, "Implementations.UI.JoystickController");
 
     // The event at the end of the blood overlay's fade.
     engine::AddOperation(registry, "Disable", &BloodScreen::Disable);

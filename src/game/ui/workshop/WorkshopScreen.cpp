@@ -11,6 +11,7 @@
 #include "game/progression/items/ItemsManager.h"
 #include "game/progression/levels/LevelsManager.h"
 #include "game/ui/framework/Button.h"
+#include "game/ui/hud/MissionPanel.h"
 #include "game/ui/workshop/UnlockItem.h"
 #include "game/ui/workshop/WeaponPanel.h"
 
@@ -36,6 +37,7 @@ void WorkshopScreen::Describe(engine::Fields<WorkshopScreen>& fields) {
     fields.Field("_unlockItem", &WorkshopScreen::_unlockItem);
     fields.Field("_missionText", &WorkshopScreen::_missionText);
     fields.Field("_levelCounter", &WorkshopScreen::_levelCounter);
+    fields.Field("_missionPanel", &WorkshopScreen::_missionPanel);
     fields.Field("_openWorkchop", &WorkshopScreen::_openWorkchop);
     fields.Field("_leftHandButton", &WorkshopScreen::_leftHandButton);
     fields.Field("_leftHandButtonLock", &WorkshopScreen::_leftHandButtonLock);
@@ -153,5 +155,9 @@ void WorkshopScreen::SetWeapon(const std::string& part) {
 }
 
 void WorkshopScreen::SetBody(const std::string& part) { OnBodyChanged.Raise(part); }
+
+void WorkshopScreen::SetMissionText(const std::string& missionText) {
+    if (_missionPanel) _missionPanel->SetMissionText(missionText);
+}
 
 }  // namespace game

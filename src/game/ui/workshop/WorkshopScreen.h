@@ -24,6 +24,7 @@ class DatabaseManager;
 class ItemData;
 class ItemsManager;
 class LevelsManager;
+class MissionPanel;
 class UnlockItem;
 class WeaponPanel;
 
@@ -41,6 +42,8 @@ public:
     // The slot opened last ("RightHand", "LeftHand" or "Body"); empty before the first opening.
     const std::string& Hand() const { return _hand; }
 
+    // Writes the mission's text into the screen's banner.
+    void SetMissionText(const std::string& missionText);
     // The level's part reward yielded an item: the counter, the start button and the open-workshop control are
     // hidden behind the pop-up until its button is pressed.
     void GetNewItem(const std::shared_ptr<ItemData>& itemData);
@@ -82,6 +85,7 @@ private:
     engine::Ref<engine::ui::Text> _missionText;
     engine::Ref<engine::SceneObject> _levelCounter;
     engine::Ref<engine::SceneObject> _openWorkchop;
+    engine::Ref<MissionPanel> _missionPanel;
     engine::Ref<game::Button> _leftHandButton;
     engine::Ref<engine::SceneObject> _leftHandButtonLock;
     engine::Ref<game::Button> _bodyArmorButton;
