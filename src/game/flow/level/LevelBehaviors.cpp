@@ -5,6 +5,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Flow.h"
+#include "game/combat/units/UnitsSpot.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/ui/hud/InGameScreen.h"
 
@@ -28,7 +29,26 @@ engine::Task<> WaitForLevelThenWrite(engine::Ref<GameplayController> controller,
     if (controller) WriteBanner(*controller, done);
 }
 
+// A spot that goes while this waits (its scene unloaded) ends the fight without a call.
+engine::Task<> WaitForSpotThenCall(engine::Ref<UnitsSpot> spot, std::function<void()> done) {
+    co_await engine::WaitWhile([spot] { return spot && !spot->EnemiesKilled(); });
+    if (spot && done) done();
+}
+
 }  // namespace
+
+void CombatBehavior::Describe(engine::Fields<CombatBehavior>& fields) {
+    fields.Field("_unitsSpot", &CombatBehavior::_unitsSpot);
+    fields.Field("_dynamicSpotPointController", &CombatBehavior::_dynamicSpotPointController);
+}
+
+void CombatBehavior::Execute(std::function<void()> done) {
+    if (!_unitsSpot) throw std::logic_error("the combat step has no encounter spot");
+    if (!_dynamicSpotPointController) throw std::logic_error("the combat step has no spot marker");
+    _dynamicSpotPointController->SetSpot(_unitsSpot);
+    _unitsSpot->SpotActivate();
+    WaitForSpotThenCall(_unitsSpot, std::move(done));
+}
 
 void WaitBehavior::Describe(engine::Fields<WaitBehavior>& fields) {
     fields.Field("_delaySeconds", &WaitBehavior::_delaySeconds);

@@ -13,7 +13,28 @@ class Fields;
 
 namespace game {
 
+class DynamicSpotPointController;
 class GameplayController;
+class UnitsSpot;
+
+// A fight at an encounter spot: points the spot marker at the spot, wakes its enemies, and calls back once the last
+// of them is gone.
+class CombatBehavior : public ILevelBehavior {
+public:
+    static void Describe(engine::Fields<CombatBehavior>& fields);
+
+    void Execute(std::function<void()> done) override;
+
+    // For behaviours made in code.
+    void Set(engine::Ref<UnitsSpot> spot, engine::Ref<DynamicSpotPointController> marker) {
+        _unitsSpot = std::move(spot);
+        _dynamicSpotPointController = std::move(marker);
+    }
+
+private:
+    engine::Ref<UnitsSpot> _unitsSpot;
+    engine::Ref<DynamicSpotPointController> _dynamicSpotPointController;
+};
 
 // Waits the authored seconds of scaled game time (as whole milliseconds, truncated), then calls back.
 class WaitBehavior : public ILevelBehavior {

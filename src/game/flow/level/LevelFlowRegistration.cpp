@@ -9,6 +9,7 @@ namespace game {
 
 void RegisterLevelFlowClasses(engine::ClassRegistry& registry) {
     engine::Register<ILevelBehavior>(registry, "Implementations.Game.ILevelBehavior");
+    engine::Register<CombatBehavior, ILevelBehavior>(registry, "Implementations.Game.CombatBehavior");
     engine::Register<WaitBehavior, ILevelBehavior>(registry, "Implementations.Game.WaitBehavior");
     engine::Register<MissionComplete, ILevelBehavior>(registry, "Implementations.Game.MissionComplete");
     engine::Register<InvokeEventBehavior, ILevelBehavior>(registry, "Implementations.Game.InvokeEventBehavior");

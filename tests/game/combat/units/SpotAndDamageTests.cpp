@@ -14,6 +14,7 @@
 #include "game/Registration.h"
 #include "game/combat/units/DamageReceivers.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitsSpot.h"
 #include "game/core/assets/AssetsInstallers.h"
 #include "game/core/assets/AssetsManager.h"
 #include "game/core/assets/AssetsService.h"
@@ -21,6 +22,8 @@
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/data/DataManager.h"
+#include "game/flow/level/GameplayController.h"
+#include "game/flow/level/LevelBehaviors.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -48,6 +51,28 @@ protected:
         container->Inject(assetsInstaller);
         player = &t.Make("Player").AddComponent<game::Player>();
         data->SetData<engine::Object>("Player", *player);
+        controller = &t.Make("Level").AddComponent<game::GameplayController>();
+        data->SetData<engine::Object>("GameplayController", *controller);
+    }
+
+    // A spot at the origin with `count` enemies (each with a counting controller) and one inactive enemy.
+    game::UnitsSpot& Spot(int count) {
+        engine::SceneObject& spot = t.Make("Spot");
+        for (int i = 0; i < count; ++i) {
+            engine::SceneObject& body = t.Make("Enemy " + std::to_string(i), &spot.GetTransform());
+            body.GetTransform().SetLocalPosition({float(i) * 2, 0, 0});
+            auto& enemy = body.AddComponent<game::Enemy>();
+            auto& counting = body.AddComponent<CountingController>();
+            enemy.SetUnitController(counting);
+            enemies.push_back(&enemy);
+            controllers.push_back(&counting);
+        }
+        engine::SceneObject& asleep = t.Make("Asleep", &spot.GetTransform());
+        asleep.AddComponent<game::Enemy>();
+        asleep.SetActive(false);
+        auto& unitsSpot = spot.AddComponent<game::UnitsSpot>();
+        container->InjectSceneObject(spot);
+        return unitsSpot;
     }
 
     testing_support::TestWorld t;
@@ -56,7 +81,80 @@ protected:
     game::AssetsServiceInstaller assetsInstaller;
     std::unique_ptr<engine::Container> container;
     game::Player* player = nullptr;
+    game::GameplayController* controller = nullptr;
+    std::vector<game::Enemy*> enemies;
+    std::vector<CountingController*> controllers;
 };
+
+TEST_F(Combat, ASpotHidesItsEnemiesWakesThemAndMakesThemAggressiveWhenThePlayerComesNear) {
+    player->Object().GetTransform().SetPosition({0, 0, 30.5f});
+    game::UnitsSpot& spot = Spot(2);
+    ASSERT_EQ(spot.Units().size(), 2u);  // the inactive one is not part of it
+    for (game::Enemy* enemy : enemies) {
+        EXPECT_FALSE(enemy->Object().ActiveSelf());
+        EXPECT_EQ(enemy->UnitsSpot().Get(), &spot);
+    }
+
+    spot.SpotActivate();
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        EXPECT_TRUE(enemies[i]->Object().ActiveSelf());
+        EXPECT_EQ(controllers[i]->activations, 1);
+    }
+    t.Step(5);
+    EXPECT_EQ(controllers[0]->activations, 1);  // 30.5 is farther than 30
+
+    player->Object().GetTransform().SetPosition({0, 0, 30});  // exactly the distance
+    t.Step(2);
+    for (CountingController* counting : controllers) EXPECT_EQ(counting->activations, 2);
+    t.Step(5);
+    EXPECT_EQ(controllers[0]->activations, 2);  // once per activation
+}
+
+TEST_F(Combat, EachRemovalReportsOneKillAndTheLastClearsTheSpot) {
+    game::UnitsSpot& spot = Spot(2);
+    spot.SpotActivate();
+    spot.RemoveUnit(*enemies[0]);
+    EXPECT_FALSE(spot.EnemiesKilled());
+    EXPECT_EQ(controller->KilledEnemies(), 1);
+    spot.RemoveUnit(*enemies[0]);  // not in the list any more: still a kill
+    EXPECT_EQ(controller->KilledEnemies(), 2);
+    spot.RemoveUnit(*enemies[1]);
+    EXPECT_TRUE(spot.EnemiesKilled());
+    EXPECT_TRUE(spot.Units().empty());
+}
+
+TEST_F(Combat, TheSpotPointGlidesTowardsTheMiddleOfTheRemainingUnits) {
+    game::UnitsSpot& spot = Spot(3);  // enemies at x = 0, 2, 4
+    spot.SpotActivate();
+    engine::SceneObject& point = t.Make("Point");
+    auto& follower = point.AddComponent<game::DynamicSpotPointController>();
+    t.Step();
+    EXPECT_FLOAT_EQ(point.GetTransform().Position().x, 0);  // no spot yet
+    follower.SetSpot(spot);
+    t.Step();
+    EXPECT_NEAR(point.GetTransform().Position().x, 2.0f / 60, 1e-4);
+    spot.RemoveUnit(*enemies[0]);
+    spot.RemoveUnit(*enemies[1]);
+    t.Step(600);
+    EXPECT_NEAR(point.GetTransform().Position().x, 4, 1e-3);
+}
+
+TEST_F(Combat, AFightPointsTheMarkerAtItsSpotWakesItAndEndsWithItsLastEnemy) {
+    game::UnitsSpot& spot = Spot(1);
+    auto& marker = t.Make("Marker").AddComponent<game::DynamicSpotPointController>();
+    game::CombatBehavior fight;
+    fight.Set(spot, marker);
+    int done = 0;
+    fight.Execute([&done] { ++done; });
+    EXPECT_TRUE(enemies[0]->Object().ActiveSelf());
+    t.Step(3);
+    EXPECT_EQ(done, 0);
+    spot.RemoveUnit(*enemies[0]);
+    t.Step();
+    EXPECT_EQ(done, 1);
+    t.Step(3);
+    EXPECT_EQ(done, 1);
+}
 
 class Damage : public Combat {
 protected:
