@@ -90,8 +90,13 @@ TEST_F(ShippedLevel, ALostLevelShowsTheLoseScreenOnceAndItsButtonReloadsTheSameL
     game.Play();
     game::GameplayController* controller = WaitForWorkshop();
     ASSERT_NE(controller, nullptr);
+    // A joystick element shown already is taken over, not shown a second time.
+    engine::Task<engine::Ref<game::JoystickController>> joystick = Ui().ShowUiElement<game::JoystickController>(1);
+    ASSERT_TRUE(game.RunUntil([&] { return joystick.IsDone(); }, 1));
     PressStart(*controller);
     ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 2));
+    EXPECT_EQ(Shown<game::JoystickController>(), 1);
+    EXPECT_EQ(controller->DirectionProvider(), joystick.Result()->DirectionProvider());
     for (int i = 0; i < 5; ++i) controller->EnemyKilled();
 
     const std::int32_t moneyBefore = Owned("Money");

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
 #include "game/core/app/GameScope.h"
+#include "game/flow/joystick/IDirectionProvider.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/progression/items/InventoryManager.h"
 #include "game/progression/items/Item.h"
@@ -26,7 +27,7 @@ namespace level_support {
 
 using testing_support::ShippedGame;
 
-// The shipped game started as the program starts it, with helpers that read its screens and press its buttons.
+// The shipped game started as the program starts it, with the means to read its screens and press its buttons.
 class ShippedLevel : public ::testing::Test {
 protected:
     game::GameScope& Scope() { return *game.Find<game::GameScope>(); }
