@@ -6,6 +6,7 @@
 #include "LevelFixture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
+#include "game/flow/level/LevelBehaviors.h"
 
 namespace {
 
@@ -160,6 +161,32 @@ TEST_F(ShippedLevel, ARestartLeavesNoScreenShownTwice) {
     ASSERT_TRUE(game.RunUntil([&] { return third->IsLevelStarted(); }, 2));
     EXPECT_EQ(Shown<game::InGameScreen>(), 1);
     EXPECT_EQ(Shown<game::JoystickController>(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A banner as a level's first step, before the in-game screen is up: it waits for the screen, writes, and the level
+// goes on (here, to its end).
+TEST_F(ShippedLevel, ABannerBeforeTheInGameScreenWaitsForIt) {
+    testing_support::LogCapture log;
+    game.Play();
+    ASSERT_NE(WaitForWorkshop(), nullptr);
+    engine::SceneObject& object = game.world.CreateObject("Controller");
+    auto& controller = object.AddComponent<game::GameplayController>();
+    auto banner = std::make_shared<game::MissionComplete>();
+    banner->SetGameplayController(controller);
+    controller.LevelBehaviors().push_back(banner);
+    Scope().GetResolver().InjectSceneObject(object);
+    ASSERT_TRUE(game.RunUntil([&] { return controller.IsConstructed(); }, 2));
+
+    controller.GetWorkshopScreen()->StartMission()->OnPointerDown.Raise();
+    game.Run(0.9);
+    EXPECT_FALSE(controller.EndScreen());
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller.EndScreen()); }, 1));
+    EXPECT_TRUE(ShowsText(*controller.GetInGameScreen(), "MISSION COMPLETE!"));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace
