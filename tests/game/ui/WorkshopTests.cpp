@@ -142,6 +142,14 @@ TEST_F(Workshop, FromTheSecondLevelCountsTheMissionsAndATapOnALockedSlotOpensNot
     EXPECT_TRUE(Shown(Panel));
     EXPECT_EQ(screen->Hand(), "LeftHand");
     EXPECT_EQ(TextAt(Panel + "Name"), "Machine gun");
+
+    // Done slides the workshop part away: nothing of it is under a finger any more.
+    const engine::Vector2 slot =
+        ShippedGame::Centre(*At("Workshop/Slots/RightHand").GetComponent<engine::ui::RectTransform>());
+    TapAt("Workshop/Done", 0.6);
+    game.Tap(slot);
+    game.Run(0.4);
+    EXPECT_EQ(screen->Hand(), "LeftHand");
 }
 
 TEST_F(Workshop, AWeaponThatTheOtherHandHoldsSwapsTheHands) {
