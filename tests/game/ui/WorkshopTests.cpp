@@ -131,6 +131,8 @@ TEST_F(Workshop, FromTheSecondLevelCountsTheMissionsAndATapOnALockedSlotOpensNot
     Show();
     EXPECT_TRUE(Shown("MissionCounter"));
     EXPECT_EQ(TextAt("MissionCounter/Text"), "MISSION 2");
+    screen->SetMissionText("TAKE THE OUTPOST");
+    EXPECT_EQ(TextAt("MissionBanner/Text"), "TAKE THE OUTPOST");
 
     OpenWorkshop();
     EXPECT_TRUE(ButtonAt("Workshop/Slots/LeftHand").IsInteractable());
