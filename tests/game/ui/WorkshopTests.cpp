@@ -9,6 +9,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -132,9 +133,12 @@ TEST_F(Workshop, FromTheSecondLevelCountsTheMissionsAndATapOnALockedSlotOpensNot
     EXPECT_TRUE(Shown("MissionCounter"));
     EXPECT_EQ(TextAt("MissionCounter/Text"), "MISSION 2");
     screen->SetMissionText("TAKE THE OUTPOST");
-    EXPECT_EQ(TextAt("MissionBanner/Text"), "TAKE THE OUTPOST");
+    EXPECT_EQ(TextAt("BannerHolder/MissionBanner/Text"), "TAKE THE OUTPOST");
 
     OpenWorkshop();
+    // The open workshop covers the banner's place: the banner fades while it is in.
+    const auto bannerAlpha = [&] { return At("BannerHolder").GetComponent<engine::ui::CanvasGroup>()->Alpha(); };
+    EXPECT_EQ(bannerAlpha(), 0);
     EXPECT_TRUE(ButtonAt("Workshop/Slots/LeftHand").IsInteractable());
     EXPECT_FALSE(Shown("Workshop/Slots/LeftHand/Lock"));
     TapAt("Workshop/Slots/Body");
@@ -152,6 +156,7 @@ TEST_F(Workshop, FromTheSecondLevelCountsTheMissionsAndATapOnALockedSlotOpensNot
     game.Tap(slot);
     game.Run(0.4);
     EXPECT_EQ(screen->Hand(), "LeftHand");
+    EXPECT_EQ(bannerAlpha(), 1);
 }
 
 TEST_F(Workshop, AWeaponThatTheOtherHandHoldsSwapsTheHands) {
@@ -376,6 +381,7 @@ TEST_F(Workshop, WithoutAnyMoneyTheCounterReadsZeroAndFollowsTheFirstMoney) {
     TapAt("Workshop/Slots/LeftHand");
     EXPECT_FALSE(At(Panel + "Icon").GetComponent<engine::ui::Image>()->Enabled());
     EXPECT_EQ(TextAt(Panel + "Name"), "");
+    EXPECT_EQ(TextAt(Panel + "Stat"), "");
     EXPECT_FALSE(Shown(Panel + "Upgrade"));
 
     Inventory().AddItem("Money", 120);

@@ -76,7 +76,8 @@ void WeaponPanel::Set(const std::shared_ptr<ItemData>& itemData, bool isWeapon, 
     _idAttribute = itemData ? itemData->GetAttribute<StaticsTag, IdAttribute>() : nullptr;
     _hand = hand;
     _isWeapon = isWeapon;
-    Write(_statText, isWeapon ? "DAMAGE" : "HEALTH");
+    // An empty slot has no stat to name.
+    Write(_statText, !itemData ? "" : isWeapon ? "DAMAGE" : "HEALTH");
     ItemLook::ShowIcon(_weaponIcon.Get(), itemData.get());
     Write(_weaponName, itemData ? ItemLook::Name(*itemData) : std::string());
     Refresh();
