@@ -197,10 +197,11 @@ TEST_F(Workshop, AWeaponThatTheOtherHandHoldsSwapsTheHands) {
 TEST_F(Workshop, AnUpgradeIsBoughtWithATapOneStepPerClickUntilTheLastStepReadsMax) {
     Boot();
     Database().Provide("LeftHand", "MachineGun");
-    Database().Provide("RightHand", "Cannon");
     Show();
     OpenWorkshop();
+    // No right-hand choice is stored yet: the slot holds its default.
     TapAt("Workshop/Slots/RightHand");
+    EXPECT_FALSE(Database().Contain("RightHand"));
     EXPECT_EQ(TextAt(Panel + "Name"), "Cannon");
     EXPECT_EQ(TextAt(Panel + "Stat"), "DAMAGE");
     EXPECT_EQ(TextAt(Panel + "Values/Current"), "25");

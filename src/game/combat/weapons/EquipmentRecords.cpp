@@ -22,6 +22,13 @@ std::optional<std::string> LeftHandWeapon(DatabaseManager& database) {
     return database.Receive(LeftHand);
 }
 
+std::string Shown(DatabaseManager& database, std::string_view slot) {
+    if (database.Contain(slot)) return database.Receive(slot);
+    if (slot == RightHand) return std::string(DefaultRightHand);
+    if (slot == Body) return std::string(DefaultBody);
+    return {};
+}
+
 bool IsLeftHandUnlocked(DatabaseManager& database) { return database.Contain(LeftHand); }
 
 void UnlockLeftHand(DatabaseManager& database) {

@@ -32,6 +32,10 @@ std::string BodyArmour(DatabaseManager& database);
 std::optional<std::string> LeftHandWeapon(DatabaseManager& database);
 bool IsLeftHandUnlocked(DatabaseManager& database);
 
+// What a slot holds, for showing: the stored item id, else the slot's default ("Cannon", "BodyLight"; the empty text
+// for the left hand, and for any other key). Writes nothing.
+std::string Shown(DatabaseManager& database, std::string_view slot);
+
 // Unlocks the left hand without a weapon. A left hand that is unlocked already keeps its choice.
 void UnlockLeftHand(DatabaseManager& database);
 // Records the item chosen for a slot ("RightHand", "LeftHand" or "Body").

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/RectTransform.h"
+#include "game/combat/weapons/EquipmentRecords.h"
 #include "game/core/data/DatabaseManager.h"
 #include "game/progression/items/InventoryManager.h"
 #include "game/ui/framework/Button.h"
@@ -18,7 +19,7 @@ void ItemsPanel::Describe(engine::Fields<ItemsPanel>& fields) {
 }
 
 void ItemsPanel::OpenItemsPanel(bool isWeapon, const std::string& hand) {
-    _currentWeapon = _databaseManager && _databaseManager->Contain(hand) ? _databaseManager->Receive(hand) : "";
+    _currentWeapon = _databaseManager ? EquipmentRecords::Shown(*_databaseManager, hand) : "";
     Object().SetActive(true);
     // Until an entry holds the slot's item; an empty slot highlights none.
     if (_selected) _selected->Object().SetActive(false);

@@ -34,7 +34,7 @@ public:
     // Moves the highlight over an entry.
     void Selected(const engine::ui::RectTransform& layoutRect);
 
-    // The item id stored for the slot opened last; empty when it holds none.
+    // The item id the slot opened last holds (its default when none is stored); empty for an empty slot.
     const std::string& CurrentWeapon() const { return _currentWeapon; }
 
 private:

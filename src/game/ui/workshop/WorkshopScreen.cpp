@@ -119,8 +119,8 @@ void WorkshopScreen::EnableDisabledObjects() {
 }
 
 std::string WorkshopScreen::Stored(const std::string& hand) const {
-    if (!_databaseManager || !_databaseManager->Contain(hand)) return {};
-    return _databaseManager->Receive(hand);
+    // A slot that no choice has been stored for yet holds its default.
+    return _databaseManager ? EquipmentRecords::Shown(*_databaseManager, hand) : std::string();
 }
 
 void WorkshopScreen::OpenWeaponPanel(const std::string& hand) {

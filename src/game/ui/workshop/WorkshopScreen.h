@@ -75,7 +75,7 @@ private:
     void Construct(DatabaseManager& databaseManager, ItemsManager& itemsManager, LevelsManager& levelsManager);
     engine::Routine EnableFlow();
     void OnStartMissionDown() { Display(); }
-    // The stored item id of a slot; the empty text when the slot has none.
+    // The item id a slot holds: the stored one, else the slot's default.
     std::string Stored(const std::string& hand) const;
     void ShowControls(bool shown);
 
