@@ -37,6 +37,8 @@ public:
     const engine::Ref<game::Button>& GetButton() const { return _button; }
     // Writes the plain number.
     void SetMoney(int money);
+    // The text that shows the money.
+    const engine::Ref<engine::ui::Text>& MoneyText() const { return _moneyText; }
 
 private:
     engine::Ref<game::Button> _button;

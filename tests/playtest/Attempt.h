@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace playtest {
+
+// One try at one level, from its load to its end screen, and what was measured on the way.
+struct Attempt {
+    int level = 0;
+    int attempt = 1;  // the try at this level, from 1
+    bool won = false;
+    int kills = 0;
+    int money = 0;             // the pay the end screen shows
+    double gameSeconds = 0;    // game time from the start button to the end screen
+    double loadMs = 0;         // real time from the start of the load to the workshop screen
+    double frameMsMedian = 0;  // frames of the whole attempt, drawing excluded
+    double frameMsP99 = 0;
+    int objects = 0;  // live scene objects while the workshop screen is shown
+    double rssMb = 0;
+    bool drawn = false;  // the two below are only written for a drawn attempt
+    double drawMsMedian = 0;
+    int drawCallsMax = 0;
+};
+
+// The attempt as one line of JSON, without the line's end.
+std::string JsonLine(const Attempt& attempt);
+
+}  // namespace playtest

@@ -1,0 +1,105 @@
+#include "playtest/Road.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "game/ui/hud/LevelScreens.h"
+#include "playtest/Fight.h"
+#include "playtest/Screens.h"
+
+namespace playtest {
+
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A tap that lands while a screen is still opening, or on a frame that drops it, is tried again after this long.
+constexpr double RetapSeconds = 2;
+
+}  // namespace
+
+Road::Road(Driver& driver, bool passive) : _driver(driver), _passive(passive), _loadStart(Clock::now()) {}
+
+bool Road::Stopped(Stop stop) {
+    _lastStop = stop;
+    return stop != Stop::None;
+}
+
+Stop Road::TapUntil(const std::function<engine::SceneObject*()>& button, const std::function<bool()>& taken) {
+    double tapped = -std::numeric_limits<double>::infinity();
+    return _driver.RunUntil([&] {
+        if (taken()) return true;
+        if (_driver.GameSeconds() - tapped < RetapSeconds) return false;
+        if (engine::SceneObject* target = button()) {
+            tapped = _driver.GameSeconds();
+            _driver.Tap(Driver::Centre(*target));
+        }
+        return taken();
+    });
+}
+
+std::optional<Attempt> Road::Play(int attempt) {
+    Driver& driver = _driver;
+    driver.GetMeasures().Clear();
+    Attempt result{.attempt = attempt, .drawn = driver.Drawing()};
+
+    // The workshop screen, once its start button can be touched: the level has loaded.
+    if (Stopped(driver.RunUntil([&] { return screens::StartButton(driver) != nullptr; }))) return std::nullopt;
+    result.loadMs = MillisecondsSince(_loadStart);
+    result.objects = static_cast<int>(driver.Game().world.LiveObjects());
+    result.level = screens::CurrentLevel(driver);
+    const std::string pictures = fmt::format("level{}-try{}", result.level, attempt);
+    driver.Progress(fmt::format("the workshop screen of level {}", result.level));
+    driver.Picture(pictures + "-workshop");
+    driver.Frame();
+
+    if (Stopped(TapUntil([&] { return screens::StartButton(driver); }, [&] { return screens::LevelStarted(driver); })))
+        return std::nullopt;
+    const double started = driver.GameSeconds();
+    driver.Progress("the start of the level");
+    if (Stopped(driver.RunUntil([&] { return screens::InGameShown(driver); }))) return std::nullopt;
+    driver.Progress("the in-game screen");
+    driver.Picture(pictures + "-ingame");
+
+    {
+        Fight fight(driver, _passive, pictures);
+        if (Stopped(driver.RunUntil([&] {
+                if (screens::EndScreen(driver)) return true;
+                fight.Step();
+                return false;
+            })))
+            return std::nullopt;
+    }
+    result.gameSeconds = driver.GameSeconds() - started;
+    driver.Progress("the end screen");
+
+    // The pay is read once the screen has opened and its button can be touched.
+    if (Stopped(driver.RunUntil([&] { return screens::EndButton(driver) != nullptr; }))) return std::nullopt;
+    game::WinScreen& end = *screens::EndScreen(driver);
+    result.won = !screens::IsLoseScreen(end);
+    result.money = screens::ShownPay(end).value_or(-1);
+    result.kills = screens::Kills(driver);
+    driver.Picture(pictures + (result.won ? "-won" : "-lost"));
+    driver.Frame();
+
+    const Measures& measures = driver.GetMeasures();
+    result.frameMsMedian = measures.FrameMedian();
+    result.frameMsP99 = measures.FrameP99();
+    result.drawMsMedian = measures.DrawMedian();
+    result.drawCallsMax = measures.DrawCallsMax();
+    result.rssMb = ResidentMegabytes();
+    return result;
+}
+
+Stop Road::GoOn() {
+    _loadStart = Clock::now();
+    const Stop stop =
+        TapUntil([&] { return screens::EndButton(_driver); }, [&] { return screens::EndScreen(_driver) == nullptr; });
+    _driver.Progress("the next load");
+    return stop;
+}
+
+}  // namespace playtest

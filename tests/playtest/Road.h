@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "playtest/Attempt.h"
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+// The way through the game's screens by touches: the workshop screen's start button, the in-game screen, the fight,
+// the end screen's pay and its button, and so to the next load.
+class Road {
+public:
+    Road(Driver& driver, bool passive);
+
+    // Plays the level now loading (or booting) to its end screen; nothing when the play stopped (a stall or an error
+    // line in the log: the driver's last stop says which).
+    std::optional<Attempt> Play(int attempt);
+    // Taps the end screen's button, which loads the level that is now current.
+    Stop GoOn();
+    Stop LastStop() const { return _lastStop; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Taps the button (once there is one) until the tap is taken, tapping again while it is not.
+    Stop TapUntil(const std::function<engine::SceneObject*()>& button, const std::function<bool()>& taken);
+    bool Stopped(Stop stop);
+
+    Driver& _driver;
+    bool _passive;
+    Clock::time_point _loadStart;
+    Stop _lastStop = Stop::None;
+};
+
+}  // namespace playtest

@@ -1,0 +1,53 @@
+#include "playtest/Screens.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/widgets/Text.h"
+#include "game/core/app/GameScope.h"
+#include "game/progression/levels/LevelsManager.h"
+#include "game/ui/framework/Button.h"
+#include "game/ui/hud/LevelScreens.h"
+#include "playtest/Driver.h"
+
+namespace playtest::screens {
+
+engine::SceneObject* StartButton(Driver&) {
+    // The game shows no workshop screen yet.
+    return nullptr;
+}
+
+bool LevelStarted(Driver&) { return false; }
+
+bool InGameShown(Driver&) { return false; }
+
+game::WinScreen* EndScreen(Driver& driver) { return driver.Find<game::WinScreen>(); }
+
+bool IsLoseScreen(const game::WinScreen& screen) { return dynamic_cast<const game::LoseScreen*>(&screen) != nullptr; }
+
+engine::SceneObject* EndButton(Driver& driver) {
+    game::WinScreen* screen = EndScreen(driver);
+    if (!screen || !screen->GetButton()) return nullptr;
+    engine::SceneObject& button = screen->GetButton()->Object();
+    return driver.Touchable(button) ? &button : nullptr;
+}
+
+std::optional<int> ShownPay(const game::WinScreen& screen) {
+    if (!screen.MoneyText()) return std::nullopt;
+    const std::string& text = screen.MoneyText()->GetText();
+    int pay = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pay);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return pay;
+}
+
+int Kills(Driver&) { return 0; }
+
+int CurrentLevel(Driver& driver) {
+    auto* scope = driver.Find<game::GameScope>();
+    if (!scope || !scope->IsBuilt()) return 0;
+    auto* levels = scope->GetResolver().TryResolve<game::LevelsManager>();
+    return levels ? levels->CurrentLevel() : 0;
+}
+
+}  // namespace playtest::screens

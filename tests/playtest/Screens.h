@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+class WinScreen;
+}
+
+namespace playtest {
+
+class Driver;
+
+// What the player reads off the game's screens and world. Looking only: every action goes through the driver's
+// fingers.
+namespace screens {
+
+// The start button of the shown workshop screen, once a finger would reach it; null before.
+engine::SceneObject* StartButton(Driver& driver);
+// Whether the level's controller has started the level.
+bool LevelStarted(Driver& driver);
+// Whether the in-game screen is shown.
+bool InGameShown(Driver& driver);
+// The shown win or lose screen (a lose screen is a kind of win screen), or null.
+game::WinScreen* EndScreen(Driver& driver);
+bool IsLoseScreen(const game::WinScreen& screen);
+// The end screen's button, once a finger would reach it; null before.
+engine::SceneObject* EndButton(Driver& driver);
+// The pay the end screen shows; nothing while its text is not a whole number.
+std::optional<int> ShownPay(const game::WinScreen& screen);
+// The enemies killed in the level so far, by the level's own count.
+int Kills(Driver& driver);
+// The level being played, or 0 before the levels store is up.
+int CurrentLevel(Driver& driver);
+
+}  // namespace screens
+
+}  // namespace playtest
