@@ -54,11 +54,11 @@ public:
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindAll() const {
+    std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> all;
         for (engine::Scene* scene : AllScenes())
             for (engine::SceneObject* root : scene->Roots())
-                for (T* found : root->GetComponentsInChildren<T>()) all.push_back(found);
+                for (T* found : root->GetComponentsInChildren<T>(includeInactive)) all.push_back(found);
         return all;
     }
 

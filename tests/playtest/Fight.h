@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 namespace playtest {
@@ -28,6 +29,8 @@ private:
     double _nextPicture = 0;
     int _picturesTaken = 0;
     int _kills = 0;
+    float _health = 0;
+    float _nearest = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace playtest

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/widgets/Text.h"
+#include "game/combat/units/Unit.h"
 #include "game/core/app/GameScope.h"
+#include "game/core/attributes/EffectMarkers.h"
+#include "game/core/attributes/NumberAttributes.h"
 #include "game/progression/levels/LevelsManager.h"
 #include "game/ui/framework/Button.h"
 #include "game/ui/hud/LevelScreens.h"
@@ -48,6 +51,45 @@ int CurrentLevel(Driver& driver) {
     if (!scope || !scope->IsBuilt()) return 0;
     auto* levels = scope->GetResolver().TryResolve<game::LevelsManager>();
     return levels ? levels->CurrentLevel() : 0;
+}
+
+std::optional<engine::Vector3> PlayerPosition(Driver& driver) {
+    game::Player* player = driver.Find<game::Player>();
+    if (!player) return std::nullopt;
+    return player->Object().GetTransform().Position();
+}
+
+namespace {
+
+// Every enemy not dead, shown or hidden.
+std::vector<game::Enemy*> LivingEnemies(Driver& driver) {
+    std::vector<game::Enemy*> living;
+    for (game::Enemy* enemy : driver.FindAll<game::Enemy>(true))
+        if (!enemy->CheckEffectsAttribute<game::DeathEffectAttribute>()) living.push_back(enemy);
+    return living;
+}
+
+}  // namespace
+
+std::optional<Target> NearestEnemy(Driver& driver, const engine::Vector3& from) {
+    std::optional<Target> nearest;
+    for (game::Enemy* enemy : LivingEnemies(driver)) {
+        const engine::Vector3 at = enemy->Object().GetTransform().Position();
+        const float distance = glm::length(at - from);
+        // A shown enemy before a hidden one: the hidden ones wait behind those already fighting.
+        const bool shown = enemy->Object().ActiveInHierarchy();
+        if (!nearest || (shown && !nearest->shown) || (shown == nearest->shown && distance < nearest->distance))
+            nearest = Target{at, distance, shown};
+    }
+    return nearest;
+}
+
+float EnemiesHealth(Driver& driver) {
+    float health = 0;
+    for (game::Enemy* enemy : LivingEnemies(driver))
+        if (auto attribute = enemy->GetAttribute<game::ParametersTag, game::HealthAttribute>())
+            health += attribute->Value();
+    return health;
 }
 
 }  // namespace playtest::screens

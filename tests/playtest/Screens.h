@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/base/Maths.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -35,6 +37,18 @@ std::optional<int> ShownPay(const game::WinScreen& screen);
 int Kills(Driver& driver);
 // The level being played, or 0 before the levels store is up.
 int CurrentLevel(Driver& driver);
+
+// Where the player's body stands; nothing without one.
+std::optional<engine::Vector3> PlayerPosition(Driver& driver);
+// The nearest living enemy, hidden ones too (an encounter spot shows its enemies only as the player comes near).
+struct Target {
+    engine::Vector3 position{0};
+    float distance = 0;
+    bool shown = false;
+};
+std::optional<Target> NearestEnemy(Driver& driver, const engine::Vector3& from);
+// The health left in all living enemies: it falls with each hit.
+float EnemiesHealth(Driver& driver);
 
 }  // namespace screens
 
