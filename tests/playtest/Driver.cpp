@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/UiSystem.h"
 
@@ -97,8 +98,18 @@ engine::Vector2 Driver::Centre(const engine::SceneObject& object) {
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
-bool Driver::Touchable(const engine::SceneObject& object) {
+bool Driver::Shown(const engine::SceneObject& object) {
     if (!object.ActiveInHierarchy()) return false;
+    float alpha = 1;
+    for (const engine::Transform* at = &object.GetTransform(); at; at = at->Parent())
+        for (const engine::ui::CanvasGroup* group : at->Object().GetComponents<engine::ui::CanvasGroup>())
+            alpha *= group->Alpha();
+    return alpha >= 0.99f;
+}
+
+bool Driver::Touchable(const engine::SceneObject& object) {
+    // A screen that is still fading in is not yet read, nor touched: a player waits for it.
+    if (!Shown(object)) return false;
     const std::vector<engine::ui::UiRaycastHit> hits = _game.ui.RaycastAll(Centre(object));
     if (hits.empty()) return false;
     // The front-most graphic must be the object or inside it.

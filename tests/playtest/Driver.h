@@ -64,7 +64,9 @@ public:
 
     // The centre of a UI rectangle on the screen (pixels from the bottom left).
     static engine::Vector2 Centre(const engine::SceneObject& object);
-    // Whether a touch at the object's centre would reach it first (nothing in front of it).
+    // Whether the object is active and shown in full: no fade above it.
+    static bool Shown(const engine::SceneObject& object);
+    // Whether the object is shown in full and a touch at its centre would reach it first.
     bool Touchable(const engine::SceneObject& object);
 
     void Down(std::int64_t finger, engine::Vector2 at);

@@ -45,7 +45,13 @@ struct SavesFolder {
     }
 };
 
-int ExitFor(playtest::Stop stop) { return stop == playtest::Stop::Stalled ? Stalled : ErrorLogged; }
+// Says why the play stopped, with a picture of where it stood, and gives the exit code for it.
+int Stopped(playtest::Driver& driver, playtest::Stop stop) {
+    engine::Log::Error("stopped: {}", driver.StopReason(stop));
+    driver.Picture("stopped");
+    driver.Frame();
+    return stop == playtest::Stop::Stalled ? Stalled : ErrorLogged;
+}
 
 int Play(const Settings& settings, app::Options options) {
     const bool drawing = !settings.screenshots.empty();
@@ -73,10 +79,7 @@ int Play(const Settings& settings, app::Options options) {
     int tries = 0;
     while (true) {
         const std::optional<playtest::Attempt> attempt = road.Play(++tries);
-        if (!attempt) {
-            engine::Log::Error("stopped: {}", driver.StopReason(road.LastStop()));
-            return ExitFor(road.LastStop());
-        }
+        if (!attempt) return Stopped(driver, road.LastStop());
         std::printf("%s\n", playtest::JsonLine(*attempt).c_str());
         std::fflush(stdout);
         if (!driver.FailedPicture().empty()) engine::Log::Warning("cannot save {}", driver.FailedPicture());
@@ -89,10 +92,7 @@ int Play(const Settings& settings, app::Options options) {
             return ShortOfGoal;
         }
         if (won >= settings.levels) return Reached;
-        if (const playtest::Stop stop = road.GoOn(); stop != playtest::Stop::None) {
-            engine::Log::Error("stopped: {}", driver.StopReason(stop));
-            return ExitFor(stop);
-        }
+        if (const playtest::Stop stop = road.GoOn(); stop != playtest::Stop::None) return Stopped(driver, stop);
     }
 }
 

@@ -46,8 +46,11 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.GetMeasures().Clear();
     Attempt result{.attempt = attempt, .drawn = driver.Drawing()};
 
-    // The workshop screen, once its start button can be touched: the level has loaded.
-    if (Stopped(driver.RunUntil([&] { return screens::StartButton(driver) != nullptr; }))) return std::nullopt;
+    // The workshop screen, once its start button can be touched: the level has loaded. A new item that the level
+    // gave is announced over it first, and taken.
+    if (Stopped(TapUntil([&] { return screens::NewItemButton(driver); },
+                         [&] { return screens::StartButton(driver) != nullptr; })))
+        return std::nullopt;
     result.loadMs = MillisecondsSince(_loadStart);
     result.objects = static_cast<int>(driver.Game().world.LiveObjects());
     result.level = screens::CurrentLevel(driver);

@@ -15,10 +15,10 @@
 
 namespace playtest::screens {
 
-engine::SceneObject* StartButton(Driver&) {
-    // The game shows no workshop screen yet.
-    return nullptr;
-}
+// The game has no workshop screen, level controller or in-game screen yet.
+engine::SceneObject* StartButton(Driver&) { return nullptr; }
+
+engine::SceneObject* NewItemButton(Driver&) { return nullptr; }
 
 bool LevelStarted(Driver&) { return false; }
 

@@ -22,6 +22,8 @@ namespace screens {
 
 // The start button of the shown workshop screen, once a finger would reach it; null before.
 engine::SceneObject* StartButton(Driver& driver);
+// The button of the workshop's new-item pop-up while it is shown (it covers the start button); null otherwise.
+engine::SceneObject* NewItemButton(Driver& driver);
 // Whether the level's controller has started the level.
 bool LevelStarted(Driver& driver);
 // Whether the in-game screen is shown.
