@@ -1,14 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+
+#include "engine/base/Maths.h"
 
 namespace playtest {
 
 class Driver;
 
-// The player's side of a fight, one frame at a time, by touches only. It takes a picture of the fight every few
-// seconds of game time and at each kill.
+// The player's side of a fight, one frame at a time, by touches only: it walks with the joystick towards the
+// nearest living enemy and, once one is shown and in range, lets the joystick go, holds the aim button and drags to
+// turn the aim onto it. Whether the weapon fires while held or on release is seen from its magazine: a hold that
+// spends nothing is released and pressed again. An empty magazine is reloaded by its button. A passive fight only
+// walks in. It takes a picture of the fight every few seconds of game time and at each kill.
 class Fight {
 public:
     Fight(Driver& driver, bool passive, std::string pictures);
@@ -22,15 +29,34 @@ public:
     void Release();
 
 private:
+    // A finger held on the screen, where it is now.
+    struct Finger {
+        std::int64_t id = 0;
+        std::optional<engine::Vector2> at;
+    };
+
+    void WatchProgress(double now);
+    void Walk(const engine::Vector3& player, const engine::Vector3& target);
+    void Aim(const engine::Vector3& target, double now);
+    void Lift(Finger& finger);
+
     Driver& _driver;
     bool _passive;
     std::string _pictures;
-    double _start = 0;
     double _nextPicture = 0;
     int _picturesTaken = 0;
     int _kills = 0;
     float _health = 0;
     float _nearest = std::numeric_limits<float>::infinity();
+
+    Finger _walk{1, std::nullopt};
+    engine::Vector2 _walkAnchor{0};
+    Finger _aim{2, std::nullopt};
+    double _aimSince = 0;
+    int _ammoAtPress = -1;
+    // The drag that turns the aim right by one degree, in pixels; its sign is learnt from the turn it gives.
+    float _pixelsPerDegree = 6;
+    std::optional<float> _lastYawError;
 };
 
 }  // namespace playtest

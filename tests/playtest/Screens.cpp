@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/widgets/Text.h"
+#include "game/combat/devices/DeviceAttributes.h"
+#include "game/combat/devices/RangedWeaponDevice.h"
 #include "game/combat/units/Unit.h"
 #include "game/core/app/GameScope.h"
 #include "game/core/attributes/EffectMarkers.h"
@@ -90,6 +92,28 @@ float EnemiesHealth(Driver& driver) {
         if (auto attribute = enemy->GetAttribute<game::ParametersTag, game::HealthAttribute>())
             health += attribute->Value();
     return health;
+}
+
+// The game has no joystick or in-game screen yet.
+engine::SceneObject* JoystickArea(Driver&) { return nullptr; }
+
+engine::SceneObject* AimButton(Driver&) { return nullptr; }
+
+engine::SceneObject* ReloadButton(Driver&) { return nullptr; }
+
+std::optional<int> Ammo(Driver& driver) {
+    game::Player* player = driver.Find<game::Player>();
+    auto active = player ? player->GetAttribute<game::ParametersTag, game::ActiveDeviceAttribute>() : nullptr;
+    auto* gun = active ? dynamic_cast<game::RangedWeaponDevice*>(active->Value().Get()) : nullptr;
+    if (!gun) return std::nullopt;
+    return gun->CheckAmmoCounter();
+}
+
+std::optional<View> MainView(Driver& driver) {
+    engine::SceneObject* camera = driver.Game().world.FindWithTag("MainCamera");
+    if (!camera) return std::nullopt;
+    const engine::Transform& at = camera->GetTransform();
+    return View{at.Position(), at.Forward(), at.Right()};
 }
 
 }  // namespace playtest::screens

@@ -52,6 +52,21 @@ std::optional<Target> NearestEnemy(Driver& driver, const engine::Vector3& from);
 // The health left in all living enemies: it falls with each hit.
 float EnemiesHealth(Driver& driver);
 
+// The joystick's touch area while the player may walk; null otherwise.
+engine::SceneObject* JoystickArea(Driver& driver);
+// The in-game screen's aim button and the shown reload button, once a finger would reach them; null otherwise.
+engine::SceneObject* AimButton(Driver& driver);
+engine::SceneObject* ReloadButton(Driver& driver);
+// The rounds left in the player's weapon in hand; nothing while the player holds no gun.
+std::optional<int> Ammo(Driver& driver);
+// Where the view is and where it looks: the main camera, which the aim turns.
+struct View {
+    engine::Vector3 position{0};
+    engine::Vector3 forward{0, 0, 1};
+    engine::Vector3 right{1, 0, 0};
+};
+std::optional<View> MainView(Driver& driver);
+
 }  // namespace screens
 
 }  // namespace playtest
