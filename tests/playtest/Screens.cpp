@@ -10,21 +10,49 @@
 #include "game/core/app/GameScope.h"
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/NumberAttributes.h"
+#include "game/flow/joystick/Joystick.h"
+#include "game/flow/level/GameplayController.h"
 #include "game/progression/levels/LevelsManager.h"
 #include "game/ui/framework/Button.h"
+#include "game/ui/hud/InGameScreen.h"
 #include "game/ui/hud/LevelScreens.h"
+#include "game/ui/workshop/UnlockItem.h"
+#include "game/ui/workshop/WorkshopScreen.h"
 #include "playtest/Driver.h"
 
 namespace playtest::screens {
 
-// The game has no workshop screen, level controller or in-game screen yet.
-engine::SceneObject* StartButton(Driver&) { return nullptr; }
+namespace {
 
-engine::SceneObject* NewItemButton(Driver&) { return nullptr; }
+game::GameplayController* Controller(Driver& driver) { return driver.Find<game::GameplayController>(); }
 
-bool LevelStarted(Driver&) { return false; }
+// The button's object, once a finger would reach it.
+engine::SceneObject* Reachable(Driver& driver, const engine::Ref<game::Button>& button) {
+    return button && driver.Touchable(button->Object()) ? &button->Object() : nullptr;
+}
 
-bool InGameShown(Driver&) { return false; }
+}  // namespace
+
+engine::SceneObject* StartButton(Driver& driver) {
+    auto* workshop = driver.Find<game::WorkshopScreen>();
+    return workshop ? Reachable(driver, workshop->StartMission()) : nullptr;
+}
+
+engine::SceneObject* NewItemButton(Driver& driver) {
+    auto* popUp = driver.Find<game::UnlockItem>();
+    auto* button = popUp ? popUp->GetComponentInChildren<game::Button>() : nullptr;
+    return button && driver.Touchable(button->Object()) ? &button->Object() : nullptr;
+}
+
+bool LevelStarted(Driver& driver) {
+    game::GameplayController* controller = Controller(driver);
+    return controller && controller->IsLevelStarted();
+}
+
+bool InGameShown(Driver& driver) {
+    auto* screen = driver.Find<game::InGameScreen>();
+    return screen && Driver::Shown(screen->Object());
+}
 
 game::WinScreen* EndScreen(Driver& driver) { return driver.Find<game::WinScreen>(); }
 
@@ -46,7 +74,10 @@ std::optional<int> ShownPay(const game::WinScreen& screen) {
     return pay;
 }
 
-int Kills(Driver&) { return 0; }
+int Kills(Driver& driver) {
+    game::GameplayController* controller = Controller(driver);
+    return controller ? controller->KilledEnemies() : 0;
+}
 
 int CurrentLevel(Driver& driver) {
     auto* scope = driver.Find<game::GameScope>();
@@ -94,12 +125,22 @@ float EnemiesHealth(Driver& driver) {
     return health;
 }
 
-// The game has no joystick or in-game screen yet.
-engine::SceneObject* JoystickArea(Driver&) { return nullptr; }
+engine::SceneObject* JoystickArea(Driver& driver) {
+    auto* joystick = driver.Find<game::Joystick>();
+    return joystick && joystick->IsInteractable() ? &joystick->Object() : nullptr;
+}
 
-engine::SceneObject* AimButton(Driver&) { return nullptr; }
+engine::SceneObject* AimButton(Driver& driver) {
+    auto* screen = driver.Find<game::InGameScreen>();
+    return screen ? Reachable(driver, screen->AimButton()) : nullptr;
+}
 
-engine::SceneObject* ReloadButton(Driver&) { return nullptr; }
+engine::SceneObject* ReloadButton(Driver& driver) {
+    auto* screen = driver.Find<game::InGameScreen>();
+    if (!screen) return nullptr;
+    if (engine::SceneObject* right = Reachable(driver, screen->ReloadRightHand())) return right;
+    return Reachable(driver, screen->ReloadLeftHand());
+}
 
 std::optional<int> Ammo(Driver& driver) {
     game::Player* player = driver.Find<game::Player>();
