@@ -3,12 +3,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Boot.h"
 #include "app/GameEngine.h"
 #include "app/Options.h"
 #include "engine/base/Log.h"
+#include "game/combat/units/Unit.h"
+#include "game/flow/joystick/Joystick.h"
+#include "game/ui/hud/InGameScreen.h"
 #include "playtest/Attempt.h"
 #include "playtest/Driver.h"
+#include "playtest/Fight.h"
 #include "playtest/Measures.h"
+#include "playtest/Screens.h"
 
 namespace {
 
@@ -54,15 +64,26 @@ TEST(Attempt, WritesOneLineWithTheDrawingFiguresOnlyWhenDrawn) {
     EXPECT_TRUE(drawn.contains("draw_ms_median"));
 }
 
-// An engine with nothing booted: the watches alone decide when a wait ends.
-class Watches : public ::testing::Test {
+// An engine over the shipped content with a saves folder of its own; nothing is booted unless a test boots it.
+class PlaytestEngine : public ::testing::Test {
 protected:
-    Watches() { options.content = std::getenv("IRONSTRIDE_CONTENT"); }
+    static app::Options MakeOptions() {
+        app::Options options;
+        options.content = std::getenv("IRONSTRIDE_CONTENT");
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        options.saves = std::filesystem::temp_directory_path() / ("ironstride-playtest-" + std::string(test->name()));
+        std::filesystem::remove_all(options.saves);
+        std::filesystem::create_directories(options.saves);
+        return options;
+    }
+    ~PlaytestEngine() override { std::filesystem::remove_all(options.saves); }
 
-    app::Options options;
+    app::Options options = MakeOptions();
     app::GameEngine game{options, app::GameEngine::Settings{
                                       .window = false, .audio = {.output = engine::AudioOptions::Output::Loopback}}};
 };
+class Watches : public PlaytestEngine {};
+class Fight : public PlaytestEngine {};
 
 TEST_F(Watches, AWaitWithoutProgressStopsAsAStallAfterTheLimit) {
     playtest::Driver driver(game, std::nullopt, 2.0);
@@ -90,6 +111,47 @@ TEST_F(Watches, AnErrorLineInTheLogStopsTheNextWait) {
     EXPECT_EQ(driver.Run(10), playtest::Stop::Error);
     EXPECT_LT(driver.GameSeconds(), 0.2);
     EXPECT_NE(driver.StopReason(playtest::Stop::Error).find("the level cannot load"), std::string::npos);
+}
+
+// The shipped level with a player's body and one enemy put in by the test: the fight's fingers must reach the
+// joystick and the aim button through the whole input path.
+TEST_F(Fight, WalksTowardsAFarEnemyWithTheJoystickAndAimsAtANearOne) {
+    playtest::Driver driver(game, std::nullopt, 60.0);
+    ASSERT_TRUE(app::Boot(game.catalogue, options));
+    ASSERT_EQ(driver.RunUntil([&] { return playtest::screens::StartButton(driver) != nullptr; }), playtest::Stop::None);
+    driver.Tap(playtest::Driver::Centre(*playtest::screens::StartButton(driver)));
+    ASSERT_EQ(driver.RunUntil([&] { return playtest::screens::InGameShown(driver); }), playtest::Stop::None);
+
+    engine::SceneObject& body = game.world.CreateObject("Body");
+    body.AddComponent<game::Player>();
+    engine::SceneObject& foe = game.world.CreateObject("Foe");
+    foe.AddComponent<game::Enemy>();
+    foe.GetTransform().SetPosition({0, 0, 30});
+
+    auto* joystick = driver.Find<game::Joystick>();
+    ASSERT_TRUE(joystick);
+    playtest::Fight fight(driver, false, "test");
+    for (int i = 0; i < 30; ++i) {
+        fight.Step();
+        driver.Frame();
+    }
+    // The view looks down +z, where the enemy is: the stick is pushed up the screen.
+    EXPECT_GT(joystick->Direction().y, 0.9f);
+    EXPECT_NEAR(joystick->Direction().x, 0.0f, 0.1f);
+
+    foe.GetTransform().SetPosition({0, 0, 10});
+    auto* screen = driver.Find<game::InGameScreen>();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 120 && !screen->IsAiming(); ++i) {
+        fight.Step();
+        driver.Frame();
+    }
+    EXPECT_EQ(joystick->Direction(), engine::Vector2(0));
+    EXPECT_TRUE(screen->IsAiming());
+    fight.Release();
+    driver.Run(0.1);
+    EXPECT_FALSE(screen->IsAiming());
+    EXPECT_FALSE(driver.HasError());
 }
 
 }  // namespace
