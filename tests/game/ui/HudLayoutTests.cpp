@@ -10,6 +10,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "game/ui/ShippedHud.h"
 #include "game/ui/hud/InGameScreen.h"
+#include "game/ui/hud/JoystickController.h"
 #include "game/ui/hud/TutorialScreen.h"
 
 namespace {
@@ -53,10 +54,12 @@ protected:
         return {corners[0].x / Units(), corners[0].y / Units(), corners[2].x / Units(), corners[2].y / Units()};
     }
     void ExpectInsideWithMargin(const std::string& name, const Box& box) const {
-        EXPECT_GE(box.left, EdgeMargin) << name;
-        EXPECT_GE(box.bottom, EdgeMargin) << name;
-        EXPECT_LE(box.right, Width() - EdgeMargin) << name;
-        EXPECT_LE(box.top, 1080 - EdgeMargin) << name;
+        // Screen pixels back to units leave a rounding of a hundredth.
+        constexpr float Rounding = 0.01f;
+        EXPECT_GE(box.left, EdgeMargin - Rounding) << name;
+        EXPECT_GE(box.bottom, EdgeMargin - Rounding) << name;
+        EXPECT_LE(box.right, Width() - EdgeMargin + Rounding) << name;
+        EXPECT_LE(box.top, 1080 - EdgeMargin + Rounding) << name;
     }
 };
 
@@ -97,9 +100,14 @@ TEST_P(HudLayout, EveryControlIsInsideLargeEnoughAndClearOfTheOthers) {
         EXPECT_GE(box.right - box.left, SmallestTarget) << button;
         EXPECT_GE(box.top - box.bottom, SmallestTarget) << button;
     }
-    // The right thumb's controls stay off the joystick's half.
+    // The joystick takes the left half inside the margin; the right thumb's controls stay off it.
+    const engine::Ref<game::JoystickController> joystick = Show<game::JoystickController>(1);
+    game.Step();
+    const Box area = BoxOf(Part(joystick->Object(), "Area"));
+    ExpectInsideWithMargin("the joystick's area", area);
+    EXPECT_NEAR(area.right, Width() / 2, 0.5f);
     for (const char* control : {"Controls/ReloadRightHandTimer", "Controls/SwitchIndicator"})
-        EXPECT_GT(BoxOf(Part(root, control)).left, Width() / 2) << control;
+        EXPECT_GT(BoxOf(Part(root, control)).left, area.right) << control;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HudLayout,
