@@ -1,6 +1,9 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/Registration.h"
+#include "game/combat/weapons/Bullet.h"
+#include "game/combat/weapons/Projectile.h"
+#include "game/combat/weapons/Trail.h"
 #include "game/combat/weapons/WeaponAttributes.h"
 
 namespace game {
@@ -13,6 +16,10 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<SpeedAttribute, FloatAttribute>(registry, "Implementations.Weapons.SpeedAttribute");
     engine::Register<SpreadAttribute, FloatAttribute>(registry, "Implementations.Weapons.SpreadAttribute");
     engine::Register<ShootPoint, engine::Component>(registry, "Implementations.Weapons.ShootPoint");
+    engine::Register<Projectile, engine::Component>(registry, "Implementations.Weapons.Projectile");
+    engine::Register<Bullet, engine::Component>(registry, "Implementations.Weapons.Bullet");
+    engine::Register<Trail, engine::Component>(registry, "Implementations.Weapons.Trail");
+    engine::Register<BulletTrail, Trail>(registry, "Implementations.Weapons.BulletTrail");
 }
 
 }  // namespace game
