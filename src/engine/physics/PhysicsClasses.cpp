@@ -5,6 +5,7 @@
 #include "engine/base/Type.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RagdollController.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -26,6 +27,9 @@ void RegisterPhysicsClasses(ClassRegistry& registry) {
     Add<RagdollController, Component>(registry, "Engine.Physics.RagdollController");
     // A layer mask is authored by value, as {"bits": n}, wherever a component lists the layers it looks at.
     Register<LayerMask>(registry, "Engine.Physics.LayerMask");
+    // The game's table of layers is authored on a component of the boot scene.
+    Register<LayerTable>(registry, "Engine.Physics.LayerTable");
+    Add<PhysicsLayers, Component>(registry, "Engine.Physics.PhysicsLayers");
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/Registration.h"
+#include "game/combat/weapons/BriefShow.h"
 #include "game/combat/weapons/Bullet.h"
 #include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/Trail.h"
@@ -20,6 +21,7 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<Bullet, engine::Component>(registry, "Implementations.Weapons.Bullet");
     engine::Register<Trail, engine::Component>(registry, "Implementations.Weapons.Trail");
     engine::Register<BulletTrail, Trail>(registry, "Implementations.Weapons.BulletTrail");
+    engine::Register<BriefShow, engine::Component>(registry, "Implementations.Weapons.BriefShow");
 }
 
 }  // namespace game

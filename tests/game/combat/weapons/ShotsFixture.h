@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,7 +25,9 @@
 #include "game/core/assets/ObjectInstantiateProvider.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/data/DataManager.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace shots_tests {
@@ -41,17 +44,23 @@ constexpr int ObstacleLayer = 13;
 // registry and the assets service, as the root scope makes them.
 class Shots : public ::testing::Test {
 protected:
-    Shots() {
+    // Over a temporary content folder of the test's own, or over `content` (the shipped one), with `install` adding
+    // further services.
+    explicit Shots(std::filesystem::path content = {}, void (*install)(Shots&, engine::ContainerBuilder&) = nullptr) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("ironstride-shots-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        if (content.empty()) {
+            folder = std::filesystem::temp_directory_path() /
+                     ("ironstride-shots-" + std::string(info->test_suite_name()) + "-" + info->name());
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            content = folder;
+        }
         engine::RegisterEngineClasses(t.registry);
         game::RegisterClasses(t.registry);
-        catalogue = std::make_unique<engine::AssetCatalogue>(t.world, folder);
+        catalogue = std::make_unique<engine::AssetCatalogue>(t.world, content);
 
         engine::ContainerBuilder builder(t.registry, &t.world);
+        if (install) install(*this, builder);
         builder.RegisterInstance(*catalogue);
         builder.RegisterInstance(data);
         installer.Providers() = {std::make_shared<game::AddressableInstantiateProvider>(),
@@ -65,7 +74,7 @@ protected:
     ~Shots() override {
         container.reset();
         catalogue.reset();
-        std::filesystem::remove_all(folder);
+        if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 
     void Write(const std::string& file, const std::string& text) const {
@@ -126,6 +135,7 @@ protected:
         return projectile;
     }
 
+public:
     testing_support::TestWorld t;
     engine::PhysicsWorld physics{t.world};
     std::filesystem::path folder;
@@ -133,6 +143,30 @@ protected:
     std::shared_ptr<game::DataManager> data = std::make_shared<game::DataManager>();
     game::AssetsServiceInstaller installer;
     std::unique_ptr<engine::Container> container;
+};
+
+inline std::filesystem::path ShippedContent() { return std::getenv("IRONSTRIDE_CONTENT"); }
+
+// The shipped content, with the sound configuration that the templates' players ask for.
+class ShippedShots : public Shots {
+protected:
+    ShippedShots() : Shots(ShippedContent(), &InstallSounds) {}
+
+    static void InstallSounds(Shots& self, engine::ContainerBuilder& builder) {
+        game::AudioManagerInstaller sounds;
+        sounds.SetAudioConfig(self.catalogue->LoadAssetNowAs<game::AudioConfig>("Audio/AudioConfig"));
+        sounds.Install(builder);
+    }
+
+    engine::SceneObject& Spawn(const char* name, Vector3 position, Vector3 forward) {
+        engine::SceneObject& object = catalogue->InstantiateNow(name);
+        container->InjectSceneObject(object);
+        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetForward(forward);
+        return object;
+    }
+
+    testing_support::LogCapture log;
 };
 
 }  // namespace shots_tests
