@@ -3,6 +3,7 @@
 #include "game/Registration.h"
 #include "game/combat/weapons/BriefShow.h"
 #include "game/combat/weapons/Bullet.h"
+#include "game/combat/weapons/EnemyWeapon.h"
 #include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/Trail.h"
 #include "game/combat/weapons/WeaponAttributes.h"
@@ -22,6 +23,8 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<Trail, engine::Component>(registry, "Implementations.Weapons.Trail");
     engine::Register<BulletTrail, Trail>(registry, "Implementations.Weapons.BulletTrail");
     engine::Register<BriefShow, engine::Component>(registry, "Implementations.Weapons.BriefShow");
+    engine::Register<Weapon, AttributableComponent>(registry, "Implementations.Weapons.Weapon");
+    engine::Register<EnemyWeapon, Weapon>(registry, "Implementations.Weapons.EnemyWeapon");
 }
 
 }  // namespace game
