@@ -32,7 +32,8 @@ void RegisterUnitClasses(engine::ClassRegistry& registry);
 // installers.
 void RegisterStartupClasses(engine::ClassRegistry& registry);
 // The weapon parameter attributes, the muzzle marker, the shots (projectiles, bullets, trails and tracers) and the
-// enemy weapons. Needs the attribute, asset and unit classes registered first.
+// enemy weapons, with the momentary show of muzzle flashes. Needs the attribute, asset and unit classes registered
+// first.
 void RegisterWeaponClasses(engine::ClassRegistry& registry);
 // The devices with their markers, handlers and the active-device attribute; the characters with their tag, data,
 // attribute and handler, and the characters manager with its installer. Needs the attribute and weapon classes and

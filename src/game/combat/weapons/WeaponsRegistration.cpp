@@ -1,9 +1,9 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/Registration.h"
-#include "game/combat/weapons/BriefShow.h"
 #include "game/combat/weapons/Bullet.h"
 #include "game/combat/weapons/EnemyWeapon.h"
+#include "game/combat/weapons/MomentaryShow.h"
 #include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/Trail.h"
 #include "game/combat/weapons/WeaponAttributes.h"
@@ -22,7 +22,7 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<Bullet, engine::Component>(registry, "Implementations.Weapons.Bullet");
     engine::Register<Trail, engine::Component>(registry, "Implementations.Weapons.Trail");
     engine::Register<BulletTrail, Trail>(registry, "Implementations.Weapons.BulletTrail");
-    engine::Register<BriefShow, engine::Component>(registry, "Implementations.Weapons.BriefShow");
+    engine::Register<MomentaryShow, engine::Component>(registry, "Implementations.Weapons.MomentaryShow");
     engine::Register<Weapon, AttributableComponent>(registry, "Implementations.Weapons.Weapon");
     engine::Register<EnemyWeapon, Weapon>(registry, "Implementations.Weapons.EnemyWeapon");
 }

@@ -16,9 +16,9 @@ namespace game {
 
 // Shows one object for a short while each time its own object is enabled, then hides it: the glow of a muzzle
 // flash, whose template lives on as long as its sound. A wait left over from an earlier enabling does nothing.
-class BriefShow : public engine::Component {
+class MomentaryShow : public engine::Component {
 public:
-    static void Describe(engine::Fields<BriefShow>& fields);
+    static void Describe(engine::Fields<MomentaryShow>& fields);
 
     // For effects put together in code.
     void Set(engine::Ref<engine::Transform> target, float seconds) {
