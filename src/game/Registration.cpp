@@ -23,6 +23,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterHudClasses(registry);
     RegisterJoystickClasses(registry);
     RegisterCameraClasses(registry);
+    RegisterPlayerClasses(registry);
     RegisterWorkshopClasses(registry);
     RegisterLevelFlowClasses(registry);
 }

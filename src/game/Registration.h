@@ -57,5 +57,8 @@ void RegisterProgressionClasses(engine::ClassRegistry& registry);
 void RegisterJoystickClasses(engine::ClassRegistry& registry);
 // The camera controller of a level's rig and the canvas camera receiver.
 void RegisterCameraClasses(engine::ClassRegistry& registry);
+// The player's movement, aim rotation, camera follower and animation driver. Needs the unit and unit animation
+// classes registered first.
+void RegisterPlayerClasses(engine::ClassRegistry& registry);
 
 }  // namespace game

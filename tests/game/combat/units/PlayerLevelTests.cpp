@@ -1,0 +1,176 @@
+// The walker in the shipped outpost level, played by fingers: the joystick walks it relative to the camera with its
+// walk clip while the aim button hides, and the aim button starts the aim: the start-aim marker, the pivot swung to
+// the track camera and turned by drags, the aiming marker and the aim camera half a second later.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/combat/units/PlayerController.h"
+#include "game/combat/units/Unit.h"
+#include "game/core/attributes/EffectMarkers.h"
+#include "game/flow/camera/CameraController.h"
+#include "game/flow/level/GameplayController.h"
+#include "game/progression/levels/LoadingManager.h"
+#include "game/ui/framework/Button.h"
+#include "game/ui/hud/InGameScreen.h"
+#include "game/ui/workshop/WorkshopScreen.h"
+#include "support/ShippedGame.h"
+
+namespace {
+
+using testing_support::ShippedGame;
+
+class OutpostPlayer : public ::testing::Test {
+protected:
+    // Plays the game up to the running level: the workshop's start button pressed, the in-game screen up and the
+    // start camera gone.
+    void StartLevel() {
+        game.Play();
+        ASSERT_TRUE(game.RunUntil([&] {
+            gameplay = game.Find<game::GameplayController>();
+            return gameplay && gameplay->IsConstructed() &&
+                   !game.Find<game::GameScope>()->GetResolver().Resolve<game::LoadingManager>().IsLoading();
+        }));
+        game.Run(0.5);
+        game.Tap(ShippedGame::Centre(*gameplay->GetWorkshopScreen()->StartMission()));
+        ASSERT_TRUE(game.RunUntil([&] { return gameplay->IsLevelStarted(); }, 2));
+        game.Run(1.0);  // the brain's blend from the start camera to the track camera
+        player = game.Find<game::Player>();
+        controller = game.Find<game::units::PlayerController>();
+        cameras = game.Find<game::CameraController>();
+        brain = game.Find<engine::CameraBrain>();
+        ASSERT_TRUE(player && controller && cameras && brain);
+        pivot = player->GetTransform().Find("Aim Pivot");
+        ASSERT_NE(pivot, nullptr);
+    }
+
+    engine::VirtualCamera* Camera(const char* path) {
+        engine::Transform* found = cameras->GetTransform().Find(path);
+        return found ? found->Object().GetComponent<engine::VirtualCamera>() : nullptr;
+    }
+    template <class Marker>
+    bool Has() {
+        return player->ContainAttribute<game::EffectsTag, Marker>();
+    }
+    game::InGameScreen& Screen() { return *gameplay->GetInGameScreen(); }
+    engine::Vector2 AimButton() { return ShippedGame::Centre(*Screen().AimButton()); }
+    bool AimButtonShown() { return Screen().AimButton()->Object().ActiveInHierarchy(); }
+
+    ShippedGame game;
+    game::GameplayController* gameplay = nullptr;
+    game::Player* player = nullptr;
+    game::units::PlayerController* controller = nullptr;
+    game::CameraController* cameras = nullptr;
+    engine::CameraBrain* brain = nullptr;
+    engine::Transform* pivot = nullptr;
+};
+
+TEST_F(OutpostPlayer, TheJoystickWalksTheWalkerRelativeToTheCameraWithItsWalkClipWhileTheAimButtonHides) {
+    StartLevel();
+    EXPECT_FALSE(Camera("Start")->Object().ActiveSelf()) << "the intro's camera is gone";
+    EXPECT_EQ(brain->ActiveCamera(), Camera("Track")) << "the track camera follows the standing walker";
+    EXPECT_TRUE(AimButtonShown());
+    const engine::Vector3 start = player->GetTransform().Position();
+    const engine::Vector3 cameraForward = Camera("Track")->GetTransform().Forward();
+
+    // A thumb on the left half pushes the stick all the way up.
+    const engine::Vector2 press{250, 250};
+    game.Down(press);
+    game.Step();
+    EXPECT_FALSE(AimButtonShown()) << "the joystick's press hides the aim button";
+    game.Move(press + engine::Vector2{0, 200});
+    game.Run(2.0);
+
+    EXPECT_TRUE(Has<game::MoveEffectAttribute>());
+    EXPECT_EQ(brain->ActiveCamera(), Camera("Base Arm/Base")) << "the base camera holds the heading while walking";
+    engine::Animator& animator = *player->Object().GetComponent<engine::Animator>();
+    EXPECT_TRUE(animator.GetBool("IsMotion"));
+    EXPECT_NEAR(animator.GetFloat("Motion Speed"), 1.0f, 0.01f);
+    const engine::Vector3 walked = player->GetTransform().Position() - start;
+    const engine::Vector3 ahead = glm::normalize(engine::Vector3(cameraForward.x, 0, cameraForward.z));
+    // Walking speed 2.6 for two seconds, up the screen, on the ground.
+    EXPECT_NEAR(glm::dot(walked, ahead), 2.6f * 2.0f, 0.3f);
+    EXPECT_NEAR(walked.y, 0.0f, 0.1f);
+    EXPECT_GT(glm::dot(player->GetTransform().Forward(), ahead), 0.99f) << "the walker faces its way";
+
+    // Lifting the thumb stops the walk, gives the track camera back and brings the aim button again.
+    game.Up(press + engine::Vector2{0, 200});
+    game.Step(2);
+    const engine::Vector3 stopped = player->GetTransform().Position();
+    EXPECT_FALSE(Has<game::MoveEffectAttribute>());
+    EXPECT_FALSE(animator.GetBool("IsMotion"));
+    game.Run(0.5);
+    EXPECT_EQ(player->GetTransform().Position(), stopped);
+    EXPECT_EQ(brain->ActiveCamera(), Camera("Track"));
+    game.Run(1.2);
+    EXPECT_TRUE(AimButtonShown());
+}
+
+TEST_F(OutpostPlayer, TheAimButtonSwingsThePivotBringsTheAimCameraAfterHalfASecondAndDragsTurnIt) {
+    StartLevel();
+    const float trackYaw = Camera("Track")->GetTransform().EulerAngles().y;
+
+    // The press: the start-aim marker at once, the aim-centre camera with it, the aim itself not yet.
+    game.Down(AimButton(), 1);
+    game.Step();
+    EXPECT_TRUE(Has<game::StartAimEffectAttribute>());
+    EXPECT_TRUE(Camera("Aim Centre")->Object().ActiveSelf());
+    EXPECT_FALSE(Has<game::AimingEffectAttribute>());
+    game.Run(0.4);
+    EXPECT_FALSE(Has<game::AimingEffectAttribute>());
+    EXPECT_FALSE(Camera("Aim")->Object().ActiveSelf());
+    game.Run(0.2);
+    EXPECT_TRUE(Has<game::AimingEffectAttribute>()) << "aiming half a second after the press";
+    EXPECT_TRUE(Camera("Aim")->Object().ActiveSelf());
+    EXPECT_EQ(brain->ActiveCamera(), Camera("Aim"));
+    EXPECT_NEAR(std::abs(engine::Maths::DeltaAngle(pivot->EulerAngles().y, trackYaw)), 0.0f, 0.5f)
+        << "the pivot has swung to the track camera's heading";
+
+    // A second finger drags across the screen: a full width turns the aim by the step times the sense, 100 degrees.
+    const engine::Vector2 from{700, 400};
+    game.Down(from, 2);
+    game.Step();
+    const float before = pivot->LocalEulerAngles().y;
+    for (int i = 1; i <= 8; ++i) {
+        game.Move(from + engine::Vector2{16.0f * static_cast<float>(i), 0}, 2);
+        game.Step();
+    }
+    const float turned = engine::Maths::DeltaAngle(before, pivot->LocalEulerAngles().y);
+    EXPECT_NEAR(turned, 100.0f * 128.0f / 1280.0f, 0.5f);
+    game.Up(from + engine::Vector2{128, 0}, 2);
+    game.Step();
+
+    // The release ends the aim at once; the aim-centre camera goes a quarter second later and the pivot swings home.
+    game.Up(AimButton(), 1);
+    game.Step();
+    EXPECT_FALSE(Has<game::StartAimEffectAttribute>());
+    EXPECT_FALSE(Has<game::AimingEffectAttribute>());
+    EXPECT_FALSE(Camera("Aim")->Object().ActiveSelf());
+    EXPECT_TRUE(Camera("Aim Centre")->Object().ActiveSelf());
+    game.Run(0.3);
+    EXPECT_FALSE(Camera("Aim Centre")->Object().ActiveSelf());
+    game.Run(0.6);
+    EXPECT_NEAR(std::abs(engine::Maths::DeltaAngle(pivot->LocalEulerAngles().y, 0)), 0.0f, 0.5f);
+    EXPECT_EQ(brain->ActiveCamera(), Camera("Track"));
+}
+
+TEST_F(OutpostPlayer, ATapOnTheAimButtonNeverAimsAndStillEndsTheAim) {
+    StartLevel();
+    game.Down(AimButton(), 1);
+    game.Run(0.2);
+    game.Up(AimButton(), 1);
+    bool aimed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        aimed = aimed || Has<game::AimingEffectAttribute>() || Camera("Aim")->Object().ActiveSelf();
+        game.Step();
+    }
+    EXPECT_FALSE(aimed);
+    EXPECT_FALSE(Camera("Aim Centre")->Object().ActiveSelf());
+}
+
+}  // namespace
