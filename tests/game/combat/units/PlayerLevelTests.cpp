@@ -104,11 +104,10 @@ TEST_F(OutpostPlayer, TheJoystickWalksTheWalkerRelativeToTheCameraWithItsWalkCli
     const engine::Vector3 stopped = player->GetTransform().Position();
     EXPECT_FALSE(Has<game::MoveEffectAttribute>());
     EXPECT_FALSE(animator.GetBool("IsMotion"));
+    EXPECT_TRUE(AimButtonShown());
     game.Run(0.5);
     EXPECT_EQ(player->GetTransform().Position(), stopped);
     EXPECT_EQ(brain->ActiveCamera(), Camera("Track"));
-    game.Run(1.2);
-    EXPECT_TRUE(AimButtonShown());
 }
 
 TEST_F(OutpostPlayer, TheAimButtonSwingsThePivotBringsTheAimCameraAfterHalfASecondAndDragsTurnIt) {

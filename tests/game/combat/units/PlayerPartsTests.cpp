@@ -26,6 +26,15 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+// A sample of a finger in contact that moved by `delta`.
+game::Pointer Sample(Vector2 delta) {
+    game::Pointer pointer;
+    pointer.Contact = true;
+    pointer.Position = {500, 250};
+    pointer.Delta = delta;
+    return pointer;
+}
+
 // The angle a reading stands for, in -180 to 180.
 float Signed(float degrees) { return engine::Maths::DeltaAngle(0, degrees); }
 
@@ -62,7 +71,7 @@ TEST(AimRotation, ADragTurnsThePivotByTheStepTimesTheSenseAndKeepsThePitchWithin
         pivot.GetTransform().SetLocalEulerAngles(c.start);
         for (int i = 0; i < c.samples; ++i) {
             game::Touch touch;
-            touch.Update({.Contact = true, .Position = {500, 250}, .Delta = c.delta});
+            touch.Update(Sample(c.delta));
             handler.Rotate(touch);
         }
         const Vector3 euler = pivot.GetTransform().LocalEulerAngles();
@@ -75,7 +84,7 @@ TEST(AimRotation, ADragTurnsThePivotByTheStepTimesTheSenseAndKeepsThePitchWithin
     pivot.GetTransform().SetLocalEulerAngles({0, 0, 0});
     handler.SetEnabled(false);
     game::Touch touch;
-    touch.Update({.Contact = true, .Position = {500, 250}, .Delta = {500, 0}});
+    touch.Update(Sample({500, 0}));
     handler.Rotate(touch);
     EXPECT_NEAR(Signed(pivot.GetTransform().LocalEulerAngles().y), 0, 1e-4f);
 }
@@ -87,11 +96,14 @@ protected:
         base.AddComponent<engine::VirtualCamera>();
         track.AddComponent<engine::VirtualCamera>().SetPriority(3);
         auto& controller = rigObject.AddComponent<game::CameraController>();
-        controller.Setup({.baseCamera = base.GetComponent<engine::VirtualCamera>(),
-                          .trackCamera = track.GetComponent<engine::VirtualCamera>()});
+        game::CameraController::Rig cameras;
+        cameras.baseCamera = base.GetComponent<engine::VirtualCamera>();
+        cameras.trackCamera = track.GetComponent<engine::VirtualCamera>();
+        controller.Setup(cameras);
         unit.AddAttribute<game::DynamicsTag, game::MoveDirectionAttribute>();
         // The controller takes its camera controller from the registry once injected; no level is published.
         data.SetData<engine::Object>("CameraController", engine::Ref<engine::Object>(controller));
+        player.SetAttributable(engine::Ref<game::IAttributable>(unit));
         player.Construct(data);
         t.Step(2);
     }
