@@ -132,8 +132,12 @@ TEST_F(OutpostPlayer, TheAimButtonSwingsThePivotBringsTheAimCameraAfterHalfASeco
 
     // A second finger drags across the screen: a full width turns the aim by the step times the sense, 100 degrees.
     const engine::Vector2 from{700, 400};
+    const engine::Vector3 beforeDown = pivot->LocalEulerAngles();
     game.Down(from, 2);
     game.Step();
+    const engine::Vector3 afterDown = pivot->LocalEulerAngles();
+    EXPECT_NEAR(engine::Maths::DeltaAngle(beforeDown.x, afterDown.x), 0.0f, 0.01f) << "a touch-down turns nothing";
+    EXPECT_NEAR(engine::Maths::DeltaAngle(beforeDown.y, afterDown.y), 0.0f, 0.01f) << "a touch-down turns nothing";
     const float before = pivot->LocalEulerAngles().y;
     for (int i = 1; i <= 8; ++i) {
         game.Move(from + engine::Vector2{16.0f * static_cast<float>(i), 0}, 2);
