@@ -10,9 +10,14 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Colliders.h"
+#include "game/combat/units/DamageReceivers.h"
 #include "game/combat/units/PlayerController.h"
 #include "game/combat/units/Unit.h"
 #include "game/core/attributes/EffectMarkers.h"
+#include "game/core/attributes/NumberAttributes.h"
+#include "game/core/data/DataManager.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/progression/levels/LoadingManager.h"
@@ -174,6 +179,43 @@ TEST_F(OutpostPlayer, ATapOnTheAimButtonNeverAimsAndStillEndsTheAim) {
     }
     EXPECT_FALSE(aimed);
     EXPECT_FALSE(Camera("Aim Centre")->Object().ActiveSelf());
+}
+
+TEST_F(OutpostPlayer, TheWalkerIsPublishedWithItsEyeStandsOnTheMeshAndOnThePlayerLayer) {
+    StartLevel();
+    game::DataManager& data = game.Find<game::GameScope>()->GetResolver().Resolve<game::DataManager>();
+    EXPECT_EQ(data.GetData<engine::Object>("Player").As<game::Player>().Get(), player);
+    EXPECT_EQ(data.GetData<engine::Object>("PlayerEye").As<engine::Transform>().Get(),
+              player->GetTransform().Find("Eye"));
+    EXPECT_EQ(player->Object().Layer(), 8);
+    EXPECT_EQ(player->Object().GetComponent<engine::CapsuleCollider>()->Layer(), 8);
+    EXPECT_TRUE(controller->NavigationAgent()->IsOnNavMesh());
+    EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/RightArm/RightMount"));
+    EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/LeftArm/LeftMount"));
+}
+
+TEST_F(OutpostPlayer, AWalkerThatDiesStopsWhereItFallsWhileTheStickIsStillPushed) {
+    StartLevel();
+    const engine::Vector2 press{250, 250};
+    game.Down(press);
+    game.Step();
+    game.Move(press + engine::Vector2{0, 200});
+    game.Run(0.5);
+    ASSERT_TRUE(Has<game::MoveEffectAttribute>());
+
+    player->Object().GetComponent<game::DamageReceiver>()->ReceiveDamage(1000);
+    game.Step();
+    ASSERT_TRUE(Has<game::DeathEffectAttribute>());
+    const engine::Vector3 fallen = player->GetTransform().Position();
+    const engine::Quaternion facing = player->GetTransform().Rotation();
+    game.Move(press + engine::Vector2{200, 0});
+    game.Run(0.5);
+    EXPECT_EQ(player->GetTransform().Position(), fallen);
+    EXPECT_EQ(player->GetTransform().Rotation(), facing);
+    EXPECT_TRUE(Has<game::MoveEffectAttribute>()) << "the move direction keeps its last value until the release";
+    game.Up(press + engine::Vector2{200, 0});
+    game.Step(2);
+    EXPECT_FALSE(Has<game::MoveEffectAttribute>());
 }
 
 }  // namespace
