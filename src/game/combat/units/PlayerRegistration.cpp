@@ -9,7 +9,8 @@
 namespace game {
 
 void RegisterPlayerClasses(engine::ClassRegistry& registry) {
-    engine::Register<units::PlayerController, units::UnitController>(registry, "Implementations.Units.PlayerController");
+    engine::Register<units::PlayerController, units::UnitController>(registry,
+                                                                     "Implementations.Units.PlayerController");
     engine::Register<units::MoveDirectionAttributeHandler, AttributeHandler>(
         registry, "Implementations.Units.Handlers.MoveDirectionAttributeHandler");
     engine::Register<units::AimRotationAttributeHandler, AttributeHandler>(

@@ -45,8 +45,11 @@ TEST(AimRotation, ADragTurnsThePivotByTheStepTimesTheSenseAndKeepsThePitchWithin
     engine::SceneObject& player = t.Make("player");
     engine::SceneObject& pivot = t.Make("pivot", &player.GetTransform());
     auto& handler = player.AddComponent<game::units::AimRotationAttributeHandler>();
-    handler.Setup({.rotationObject = &pivot.GetTransform(), .baseVerticalSense = 100, .baseHorizontalSense = 100,
-                   .verticalTopLimit = 20, .verticalBottomLimit = 30});
+    handler.Setup({.rotationObject = &pivot.GetTransform(),
+                   .baseVerticalSense = 100,
+                   .baseHorizontalSense = 100,
+                   .verticalTopLimit = 20,
+                   .verticalBottomLimit = 30});
     t.Step();
     ASSERT_FLOAT_EQ(t.world.GetTime().fixedDeltaTime, 0.02f);
 
@@ -58,7 +61,10 @@ TEST(AimRotation, ADragTurnsThePivotByTheStepTimesTheSenseAndKeepsThePitchWithin
         Vector3 expected;
     };
     const Case cases[] = {
-        {"50 pixels right on a 1000-pixel screen raise the yaw by a tenth of a degree", {0, 0, 0}, {50, 0}, 1,
+        {"50 pixels right on a 1000-pixel screen raise the yaw by a tenth of a degree",
+         {0, 0, 0},
+         {50, 0},
+         1,
          {0, 0.1f, 0}},
         {"a leftward drag across yaw 0 goes on below it", {0, 0.05f, 0}, {-50, 0}, 1, {0, -0.05f, 0}},
         {"a pitch read as 350 is -10, within the limits, and stays", {350, 0, 0}, {100, 0}, 1, {-10, 0.2f, 0}},
