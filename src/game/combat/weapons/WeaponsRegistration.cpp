@@ -1,6 +1,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/Registration.h"
+#include "game/combat/weapons/EnemyWeapon.h"
 #include "game/combat/weapons/WeaponAttributes.h"
 
 namespace game {
@@ -13,6 +14,8 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<SpeedAttribute, FloatAttribute>(registry, "Implementations.Weapons.SpeedAttribute");
     engine::Register<SpreadAttribute, FloatAttribute>(registry, "Implementations.Weapons.SpreadAttribute");
     engine::Register<ShootPoint, engine::Component>(registry, "Implementations.Weapons.ShootPoint");
+    engine::Register<Weapon, AttributableComponent>(registry, "Implementations.Weapons.Weapon");
+    engine::Register<EnemyWeapon, Weapon>(registry, "Implementations.Weapons.EnemyWeapon");
 }
 
 }  // namespace game
