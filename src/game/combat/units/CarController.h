@@ -39,7 +39,10 @@ public:
         _weapon = std::move(weapon);
         _rotateObject = std::move(rotateObject);
     }
-    void SetDust(engine::Ref<engine::SceneObject> dust) { _dustTrails = std::move(dust); }
+    void SetDustAndRig(engine::Ref<engine::SceneObject> dust, engine::Ref<engine::Component> rig) {
+        _dustTrails = std::move(dust);
+        _rigSwitch = std::move(rig);
+    }
 
 protected:
     void Initialize() override;
