@@ -4,6 +4,7 @@
 
 #include "engine/base/Type.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/RagdollController.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -17,6 +18,8 @@ void Add(ClassRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterPhysicsClasses(ClassRegistry& registry) {
+    // Masks are authored as described values ({"bits": ...}) in the fields of components.
+    Register<LayerMask>(registry, "Engine.Physics.LayerMask");
     Add<Collider, Component>(registry, "Engine.Physics.Collider");
     Add<BoxCollider, Collider>(registry, "Engine.Physics.BoxCollider");
     Add<SphereCollider, Collider>(registry, "Engine.Physics.SphereCollider");

@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "engine/EngineClasses.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/injection/Container.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Registration.h"
+#include "game/core/assets/AssetsInstallers.h"
+#include "game/core/assets/AssetsManager.h"
+#include "game/core/assets/AssetsService.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/weapons/EnemyWeapon.h"
 #include "game/combat/weapons/WeaponAttributes.h"
@@ -60,7 +64,10 @@ public:
         EXPECT_TRUE(navigation.Bake(ground));
         engine::ContainerBuilder builder(t.registry, &t.world);
         builder.RegisterInstance(data);
+        assetsInstaller.Install(builder);
+        game::AssetsManagerInstaller().Install(builder);
         container = builder.Build();
+        container->Inject(assetsInstaller);
         engine::SceneObject& body = t.Make("Player");
         body.GetTransform().SetPosition({0, 0, -20});
         player = &body.AddComponent<game::Player>();
@@ -142,6 +149,8 @@ public:
     testing_support::TestWorld t;
     engine::PhysicsWorld physics{t.world};
     engine::Navigation navigation{t.world};
+    engine::AnimationSystem animation{t.world};
+    game::AssetsServiceInstaller assetsInstaller;
     std::shared_ptr<game::DataManager> data = std::make_shared<game::DataManager>();
     std::unique_ptr<engine::Container> container;
     game::Player* player = nullptr;

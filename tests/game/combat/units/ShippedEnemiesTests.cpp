@@ -1,0 +1,88 @@
+// The enemy templates that the game ships, made through the catalogue and injected by the container as a level
+// makes them: each one loads, is wired to its unit, and can be hurt through its receivers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/content/AssetCatalogue.h"
+#include "engine/physics/RagdollController.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/units/DamageReceivers.h"
+#include "game/combat/units/EnemyController.h"
+#include "game/ui/hud/UnitMarkers.h"
+#include "EnemyScene.h"
+
+namespace {
+
+using engine::Vector3;
+
+class ShippedEnemies : public enemy_scene::EnemyScene {
+protected:
+    game::Enemy& Make(const std::string& name, Vector3 at = {0, 0, 0}) {
+        engine::SceneObject& object = catalogue.InstantiateNow(name);
+        object.GetTransform().SetPosition(at);
+        container->InjectSceneObject(object);
+        auto* unit = object.GetComponent<game::Enemy>();
+        EXPECT_NE(unit, nullptr) << name;
+        return *unit;
+    }
+    static float Health(game::Enemy& unit) {
+        return unit.GetAttribute<game::ParametersTag, game::HealthAttribute>()->Value();
+    }
+
+    engine::AssetCatalogue catalogue{t.world, std::getenv("IRONSTRIDE_CONTENT")};
+};
+
+TEST_F(ShippedEnemies, EveryEnemyHasItsControllerHealthReceiverAndMarkers) {
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / "Units";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file() || !file.ends_with(".template.json")) continue;
+        const std::string name = "Units/" + file.substr(0, file.size() - std::string(".template.json").size());
+        SCOPED_TRACE(name);
+        ++count;
+        game::Enemy& unit = Make(name, {static_cast<float>(count) * 12, 0, 10});
+        ASSERT_TRUE(unit.UnitController() || unit.Object().GetComponentInChildren<game::ExplosionObject>(true));
+        if (unit.UnitController())
+            EXPECT_EQ(unit.UnitController()->Attributable(), engine::Ref<game::IAttributable>(unit));
+        EXPECT_GT(Health(unit), 0);
+        auto receivers = unit.Object().GetComponentsInChildren<game::DamageReceiver>(true);
+        ASSERT_FALSE(receivers.empty());
+        for (auto* receiver : receivers)
+            EXPECT_EQ(receiver->Attributable(), engine::Ref<game::IAttributable>(unit));
+        EXPECT_NE(unit.Object().GetComponentInChildren<game::HealthBar>(true), nullptr);
+        EXPECT_NE(unit.Object().GetComponentInChildren<game::TargetPointer>(true), nullptr);
+        t.Step();
+        const float before = Health(unit);
+        receivers.front()->ReceiveDamage(1);
+        EXPECT_FLOAT_EQ(Health(unit), before - 1);
+    }
+    EXPECT_GE(count, 7);
+}
+
+TEST_F(ShippedEnemies, TheSoldierTurnsAggressiveAimsAndHisBodyIsARagdollOfJointedParts) {
+    engine::SceneObject& ground = t.Make("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>().SetSize({80, 1, 80});
+    game::Enemy& unit = Make("Units/Soldier", {0, 0, 0});
+    auto* soldier = unit.Object().GetComponent<game::EnemyController>();
+    ASSERT_NE(soldier, nullptr);
+    t.Step();
+    soldier->Activate();
+    soldier->Activate();
+    t.Run(500);
+    EXPECT_TRUE(soldier->IsAiming());
+    auto* ragdoll = unit.Object().GetComponent<engine::RagdollController>();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_EQ(ragdoll->Parts().size(), 11u);
+    ragdoll->Kill();
+    t.Run(2000);
+    const float hips = unit.Object().GetTransform().Find("Hips")->Position().y;
+    EXPECT_LT(hips, 0.6f);  // fallen
+    EXPECT_GT(hips, 0.0f);  // on the ground, not through it
+}
+
+}  // namespace
