@@ -20,15 +20,15 @@ using engine::Vector3;
 
 class ShippedEnemies : public enemy_scene::EnemyScene {
 protected:
-    game::Enemy& Make(const std::string& name, Vector3 at = {0, 0, 0}) {
+    game::units::Unit& Make(const std::string& name, Vector3 at = {0, 0, 0}) {
         engine::SceneObject& object = catalogue.InstantiateNow(name);
         object.GetTransform().SetPosition(at);
         container->InjectSceneObject(object);
-        auto* unit = object.GetComponent<game::Enemy>();
+        auto* unit = object.GetComponent<game::units::Unit>();
         EXPECT_NE(unit, nullptr) << name;
         return *unit;
     }
-    static float Health(game::Enemy& unit) {
+    static float Health(game::units::Unit& unit) {
         return unit.GetAttribute<game::ParametersTag, game::HealthAttribute>()->Value();
     }
 
@@ -44,17 +44,24 @@ TEST_F(ShippedEnemies, EveryEnemyHasItsControllerHealthReceiverAndMarkers) {
         const std::string name = "Units/" + file.substr(0, file.size() - std::string(".template.json").size());
         SCOPED_TRACE(name);
         ++count;
-        game::Enemy& unit = Make(name, {static_cast<float>(count) * 12, 0, 10});
-        ASSERT_TRUE(unit.UnitController() || unit.Object().GetComponentInChildren<game::ExplosionObject>(true));
-        if (unit.UnitController())
-            EXPECT_EQ(unit.UnitController()->Attributable(), engine::Ref<game::IAttributable>(unit));
+        game::units::Unit& unit = Make(name, {static_cast<float>(count) * 8 - 30, 0, 10});
+        auto* enemy = dynamic_cast<game::Enemy*>(&unit);
+        // An enemy has its controller and its markers; a barrel only its explosion.
+        if (enemy) {
+            auto* controller = unit.Object().GetComponent<game::units::UnitController>();
+            ASSERT_NE(controller, nullptr);
+            EXPECT_EQ(controller->Attributable(), engine::Ref<game::IAttributable>(unit));
+            EXPECT_NE(unit.Object().GetComponentInChildren<game::HealthBar>(true), nullptr);
+            EXPECT_NE(unit.Object().GetComponentInChildren<game::TargetPointer>(true), nullptr);
+        } else {
+            EXPECT_NE(unit.Object().GetComponentInChildren<game::ExplosionObject>(true), nullptr);
+        }
         EXPECT_GT(Health(unit), 0);
         auto receivers = unit.Object().GetComponentsInChildren<game::DamageReceiver>(true);
         ASSERT_FALSE(receivers.empty());
         for (auto* receiver : receivers)
-            EXPECT_EQ(receiver->Attributable(), engine::Ref<game::IAttributable>(unit));
-        EXPECT_NE(unit.Object().GetComponentInChildren<game::HealthBar>(true), nullptr);
-        EXPECT_NE(unit.Object().GetComponentInChildren<game::TargetPointer>(true), nullptr);
+            if (receiver->GetComponentInParent<game::units::Unit>() == &unit)  // a rider has his own
+                EXPECT_EQ(receiver->Attributable(), engine::Ref<game::IAttributable>(unit));
         t.Step();
         const float before = Health(unit);
         receivers.front()->ReceiveDamage(1);
@@ -67,7 +74,7 @@ TEST_F(ShippedEnemies, TheSoldierTurnsAggressiveAimsAndHisBodyIsARagdollOfJointe
     engine::SceneObject& ground = t.Make("Ground");
     ground.GetTransform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<engine::BoxCollider>().SetSize({80, 1, 80});
-    game::Enemy& unit = Make("Units/Soldier", {0, 0, 0});
+    game::units::Unit& unit = Make("Units/Soldier", {0, 0, 0});
     auto* soldier = unit.Object().GetComponent<game::EnemyController>();
     ASSERT_NE(soldier, nullptr);
     t.Step();
