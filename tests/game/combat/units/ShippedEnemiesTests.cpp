@@ -9,6 +9,7 @@
 #include "engine/content/AssetCatalogue.h"
 #include "engine/physics/RagdollController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/widgets/Slider.h"
 #include "game/combat/units/DamageReceivers.h"
 #include "game/combat/units/EnemyController.h"
 #include "game/ui/hud/UnitMarkers.h"
@@ -63,9 +64,18 @@ TEST_F(ShippedEnemies, EveryEnemyHasItsControllerHealthReceiverAndMarkers) {
             if (receiver->GetComponentInParent<game::units::Unit>() == &unit)  // a rider has his own
                 EXPECT_EQ(receiver->Attributable(), engine::Ref<game::IAttributable>(unit));
         t.Step();
+        // The unit's own bar (a rider has his own): hidden while unhurt, shown once hit.
+        engine::ui::Slider* bar = nullptr;
+        for (engine::Transform* child : unit.GetTransform().Children())
+            if (child->Object().GetComponent<game::HealthBar>())
+                bar = child->Object().GetComponentInChildren<engine::ui::Slider>(true);
+        ASSERT_EQ(bar != nullptr, enemy != nullptr);
+        if (bar) EXPECT_FALSE(bar->Object().ActiveInHierarchy());
         const float before = Health(unit);
         receivers.front()->ReceiveDamage(1);
         EXPECT_FLOAT_EQ(Health(unit), before - 1);
+        t.Step();
+        if (bar) EXPECT_TRUE(bar->Object().ActiveInHierarchy());
     }
     EXPECT_GE(count, 7);
 }
