@@ -1,5 +1,6 @@
 #include "game/combat/units/CarController.h"
 
+#include "engine/animation/Rigging.h"
 #include "engine/content/Fields.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"

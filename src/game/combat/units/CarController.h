@@ -7,8 +7,8 @@
 #include "game/combat/units/EnemyControllerBase.h"
 
 namespace engine {
-class Component;
 class NavMeshAgent;
+class RigSwitch;
 class SceneObject;
 class Transform;
 template <class T>
@@ -39,7 +39,7 @@ public:
         _weapon = std::move(weapon);
         _rotateObject = std::move(rotateObject);
     }
-    void SetDustAndRig(engine::Ref<engine::SceneObject> dust, engine::Ref<engine::Component> rig) {
+    void SetDustAndRig(engine::Ref<engine::SceneObject> dust, engine::Ref<engine::RigSwitch> rig) {
         _dustTrails = std::move(dust);
         _rigSwitch = std::move(rig);
     }
@@ -60,7 +60,7 @@ private:
     bool _haveWeapon = false;
     engine::Ref<EnemyWeapon> _weapon;
     engine::Ref<engine::Transform> _rotateObject;
-    engine::Ref<engine::Component> _rigSwitch;
+    engine::Ref<engine::RigSwitch> _rigSwitch;
     engine::Ref<engine::NavMeshAgent> _navigationAgent;
     engine::Ref<engine::SceneObject> _dustTrails;
     engine::Ref<engine::Transform> _movePoint;

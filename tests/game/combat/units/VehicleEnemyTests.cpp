@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/Rigging.h"
 #include "game/combat/units/AirEnemyController.h"
 #include "game/combat/units/CannonController.h"
 #include "game/combat/units/CarController.h"
@@ -39,8 +40,8 @@ protected:
         RecordingWeapon& gun = Gun(turret.GetTransform(), 1, 1);
         engine::SceneObject& dust = t.Make("Dust", &unit.GetTransform());
         dust.SetActive(false);
-        // Stands for the gun's rig: switched on when the car starts shooting.
-        auto& rig = t.Make("Rig", &unit.GetTransform()).AddComponent<CountingController>();
+        // The gun's rig: switched on when the car starts shooting.
+        auto& rig = t.Make("Rig", &unit.GetTransform()).AddComponent<engine::RigSwitch>();
         rig.SetEnabled(false);
         auto& car = Controller<game::CarController>(unit);
         car.Set(agent, Point({12, 0, 0}), armed, gun, turret.GetTransform());
@@ -150,7 +151,7 @@ TEST_F(Vehicles, ACannonTracksFromItsFirstActivationAndFiresFromItsSecond) {
     EXPECT_NEAR(gun.shots[1] - gun.shots[0], 1500, 20);
 }
 
-TEST_F(Vehicles, AnAircraftTurnsToEachPointFliesToItThenBreaksOffToFireEveryGunAbovethePlayer) {
+TEST_F(Vehicles, AnAircraftTurnsToEachPointFliesToItThenBreaksOffToFireEveryGunAboveThePlayer) {
     game::Enemy& unit = Body("Gunship", {0, 10, 0});
     unit.AddAttribute<game::ParametersTag, game::SpeedAttribute>(std::make_shared<game::ParametersTag>(),
                                                                  std::make_shared<game::SpeedAttribute>(3.0f, 0.0f, 0.0f));
