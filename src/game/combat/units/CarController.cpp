@@ -60,8 +60,8 @@ engine::Task<> CarController::Drive() {
     co_await engine::NextFrame{};
     co_await engine::WaitWhile([this] { return HasPath(); });
     RemoveEffect<MoveEffectAttribute>();
-    if (_haveWeapon || IsDead()) co_return;
-    // Riders attack from their seats; other partners are left to the hit.
+    if (_haveWeapon) co_return;
+    // Riders attack from their seats (each unless he is dead himself); other partners are left to the hit.
     for (const engine::Ref<units::UnitController>& partner : Partners())
         if (auto rider = partner.As<EnemyController>()) rider->EnemyAgro();
 }
