@@ -1,6 +1,11 @@
 #include "engine/content/Fields.h"
 #include "game/Registration.h"
+#include "game/combat/units/AirEnemyController.h"
+#include "game/combat/units/CannonController.h"
+#include "game/combat/units/CarController.h"
 #include "game/combat/units/DamageReceivers.h"
+#include "game/combat/units/DestructibleEnemyController.h"
+#include "game/combat/units/EnemyController.h"
 #include "game/combat/units/HealthHandlers.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitsSpot.h"
@@ -25,6 +30,15 @@ void RegisterUnitClasses(engine::ClassRegistry& registry) {
     engine::Register<DamageReceiver, engine::Component>(registry, "Implementations.Units.DamageReceiver");
     engine::Register<ForceDamageReceiver, DamageReceiver>(registry, "Implementations.Units.ForceDamageReceiver");
     engine::Register<ExplosionObject, AttributableComponent>(registry, "Implementations.Units.ExplosionObject");
+    engine::Register<units::EnemyControllerBase, units::UnitController>(registry,
+                                                                        "Implementations.Units.EnemyControllerBase");
+    engine::Register<EnemyController, units::EnemyControllerBase>(registry, "Implementations.Units.EnemyController");
+    engine::Register<AirEnemyController, units::EnemyControllerBase>(registry,
+                                                                    "Implementations.Units.AirEnemyController");
+    engine::Register<CarController, units::EnemyControllerBase>(registry, "Implementations.Units.CarController");
+    engine::Register<CannonController, units::EnemyControllerBase>(registry, "Implementations.Units.CannonController");
+    engine::Register<DestructibleEnemyController, units::EnemyControllerBase>(
+        registry, "Implementations.Units.DestructibleEnemyController");
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ public:
     static void Describe(engine::Fields<EnemyWeapon>& fields);
 
     // Fires one shot; nothing once the level has ended.
-    engine::Task<> Shot();
+    virtual engine::Task<> Shot();
     // Spawns the muzzle flash at the muzzle.
     engine::Task<> ShotFlash();
     // The level has ended: no more shots, and both templates go back.
