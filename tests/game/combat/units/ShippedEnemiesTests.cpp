@@ -42,6 +42,8 @@ TEST_F(ShippedEnemies, EveryEnemyHasItsControllerHealthReceiverAndMarkers) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         if (!entry.is_regular_file() || !file.ends_with(".template.json")) continue;
+        // The player's walker is no enemy; its own tests play it in the shipped level.
+        if (file == "Player.template.json") continue;
         const std::string name = "Units/" + file.substr(0, file.size() - std::string(".template.json").size());
         SCOPED_TRACE(name);
         ++count;
