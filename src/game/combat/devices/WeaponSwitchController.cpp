@@ -130,8 +130,8 @@ void WeaponSwitchController::SwitchWeapon() {
     // A hand without a weapon never becomes active: no hand would be left to fire.
     if (toLeft ? !LeftHasWeapon() : !RightHasWeapon()) return;
     WeaponFireController *fromHold, *fromRelease, *toHold, *toRelease;
-    Hand(!toLeft, fromHold, fromRelease);
-    Hand(toLeft, toHold, toRelease);
+    Hand(toLeft, fromHold, fromRelease);
+    Hand(!toLeft, toHold, toRelease);
     if (toHold) toHold->WeaponSwitched();
     if (toRelease) toRelease->WeaponSwitched();
     if (toLeft) {

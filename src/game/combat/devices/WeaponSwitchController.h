@@ -33,6 +33,7 @@ public:
     void SwitchWeapon();
     // A reload of either hand is under way.
     bool IsReloading() const;
+    bool IsConstructed() const { return _isConstructed; }
 
     // For switchers put together in code.
     void Set(engine::Ref<HoldWeaponController> rightHold, engine::Ref<ReleaseWeaponController> rightRelease,

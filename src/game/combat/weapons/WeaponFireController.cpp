@@ -18,6 +18,7 @@
 #include "game/core/attributes/RenderAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
+#include "game/core/audio/SingleAudioPlayer.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/progression/economy/Upgrades.h"
@@ -148,6 +149,8 @@ engine::Task<> WeaponFireController::ReloadFlow() {
     _isReloading = true;
     const float seconds = _reloadTimeAttribute ? _reloadTimeAttribute->Value() : 0;
     if (_inGameScreen) _inGameScreen->Reload(_hand, seconds);
+    if (_device)
+        if (auto* sound = _device->Object().GetComponent<SingleAudioPlayer>()) sound->Play();
     Switch();
     co_await engine::Delay(static_cast<double>(static_cast<std::int64_t>(seconds * 1000.0f)));
     _isReloading = false;

@@ -6,8 +6,8 @@
 #include "game/combat/weapons/EquipmentSpawners.h"
 #include "game/combat/weapons/HoldWeaponController.h"
 #include "game/combat/weapons/MomentaryShow.h"
-#include "game/combat/weapons/ReleaseWeaponController.h"
 #include "game/combat/weapons/Projectile.h"
+#include "game/combat/weapons/ReleaseWeaponController.h"
 #include "game/combat/weapons/Trail.h"
 #include "game/combat/weapons/WeaponAttributes.h"
 
