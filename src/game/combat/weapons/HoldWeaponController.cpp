@@ -1,13 +1,11 @@
 #include "game/combat/weapons/HoldWeaponController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/base/Random.h"
 #include "engine/content/Fields.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -116,19 +114,9 @@ void HoldWeaponController::AddSpread() {
 
 void HoldWeaponController::AimLobbed(const engine::Vector3& point) {
     if (!_shootPoint) return;
-    const engine::Vector3 origin = _shootPoint->Position();
-    const engine::Vector3 way = point - origin;
-    const float distance = std::sqrt(way.x * way.x + way.z * way.z);
-    if (distance < 1e-3f || distance > ShotRange) return;
+    const engine::Vector3 way = point - _shootPoint->Position();
+    if (way.x * way.x + way.y * way.y + way.z * way.z > ShotRange * ShotRange) return;
     _shootPoint->LookAt(point);
-    // The lift of a shot at the weapon's speed that falls back to its start height over the distance.
-    const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(GetWorld());
-    const float gravity = physics ? -physics->Gravity().y : 0;
-    const float speed = _forceAttribute ? _forceAttribute->Value() : 0;
-    if (gravity <= 0 || speed <= 0) return;
-    const float reach = std::min(1.0f, gravity * distance / (speed * speed));
-    const float lift = 0.5f * std::asin(reach) * 57.29578f;
-    _shootPoint->Rotate({-lift, 0, 0});
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/combat/units/Unit.h"
 #include "game/combat/weapons/EquipmentSpawners.h"
 #include "game/combat/weapons/HoldWeaponController.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/ReleaseWeaponController.h"
 #include "game/combat/weapons/WeaponAttributes.h"
 #include "game/core/assets/SpawnObject.h"
@@ -102,11 +103,12 @@ protected:
 
 
     // The aim camera of a rig of its own, published as the level's, at the walker's shoulder height looking ahead.
-    void Camera() {
+    void Camera(engine::Vector3 lookAt = {0, 2.2f, 100}) {
         engine::Scene* scene = &controller->Object().GetScene();
         engine::SceneObject& rig = game.world.CreateObject("Rig", nullptr, scene);
         engine::SceneObject& aim = game.world.CreateObject("Aim", &rig.GetTransform(), scene);
         aim.GetTransform().SetPosition({0, 2.2f, -3});
+        aim.GetTransform().LookAt(lookAt);
         auto& aimCamera = aim.AddComponent<engine::VirtualCamera>();
         auto& cameras = rig.AddComponent<game::CameraController>();
         game::CameraController::Rig setup;
@@ -114,8 +116,8 @@ protected:
         cameras.Setup(setup);
         Get<game::DataManager>().SetData<engine::Object>("CameraController", engine::Ref<engine::Object>(&cameras));
     }
-    // An enemy with a receiver on a 2 m box about `position`, on the enemy layer.
-    game::Enemy& Target(engine::Vector3 position, float health = 1000) {
+    // An enemy with a receiver on a box of `size` (2 m by default) about `position`, on the enemy layer.
+    game::Enemy& Target(engine::Vector3 position, float health = 1000, engine::Vector3 size = engine::Vector3{2}) {
         engine::SceneObject& object = game.world.CreateObject("Target", nullptr, &controller->Object().GetScene());
         object.SetActive(false);
         object.SetLayer(9);
@@ -123,7 +125,7 @@ protected:
         auto& unit = object.AddComponent<game::Enemy>();
         unit.AddAttribute<ParametersTag, game::HealthAttribute>(
             std::make_shared<ParametersTag>(), std::make_shared<game::HealthAttribute>(health, -1e9f, health));
-        object.AddComponent<engine::BoxCollider>().SetSize(engine::Vector3{2});
+        object.AddComponent<engine::BoxCollider>().SetSize(size);
         object.AddComponent<game::DamageReceiver>().SetAttributable(unit);
         Scope().GetResolver().InjectSceneObject(object);
         object.SetActive(true);
@@ -299,17 +301,27 @@ TEST_F(PlayerWeapons, TheMachineGunHitsWhatTheCrosshairIsOnAndNothingBehindAWall
     EXPECT_EQ(Ammo(*right), left);
 }
 
-TEST_F(PlayerWeapons, TheCannonsShellLandsOnWhatTheCrosshairIsOnAtFightingRange) {
+TEST_F(PlayerWeapons, TheCannonsShellBurstsAtTheEnemyUnderTheCrosshairAtFightingRange) {
+    // The shell leaves the right mount, a metre beside and half a metre below the line of sight, and falls as it
+    // flies; the crosshair is on the chest of an enemy standing 30 m ahead.
     game.Play();
     Build();
-    Camera();
+    Camera({0, 1.3f, 30});
     Start();
-    game::Enemy& enemy = Target({0, 2.2f, 30});
+    game::Enemy& enemy = Target({0, 0.9f, 30}, 1000, {0.8f, 1.8f, 0.8f});
     game.Step(2);
     Aim(true);
     game.Step(2);
     Aim(false);
-    game.Run(1.5);
+    game::Projectile* shell = nullptr;
+    ASSERT_TRUE(game.RunUntil([&] {
+        shell = game.Find<game::Projectile>();
+        return shell && shell->IsExploded();
+    }, 3));
+    const engine::Vector3 burst = shell->GetTransform().Position();
+    EXPECT_NEAR(burst.x, 0, 0.5);
+    EXPECT_NEAR(burst.z, 30, 1.5);
+    game.Run(0.2);
     EXPECT_LT(HealthOf(enemy), 1000);
 }
 
