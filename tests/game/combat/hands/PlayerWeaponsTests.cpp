@@ -172,7 +172,20 @@ TEST_F(PlayerWeapons, OnAFirstStartTheRightHandHoldsTheCannonAndTheArmourSetsThe
     EXPECT_FALSE(rightRelease->Object().ActiveSelf());
     EXPECT_TRUE(rightHold->IsActivate());
     EXPECT_FALSE(leftHold->HasWeapon());
-    EXPECT_GT(Health(), 1.0f);
+    EXPECT_EQ(Health(), 100);  // the light armour's first step
+}
+
+TEST_F(PlayerWeapons, ArmourChosenInTheWorkshopSetsTheHealthAtTheStartThatFollows) {
+    game.Play();
+    Build();
+    game.Step(5);
+    body->SetBody("BodyHeavy");
+    game.Step(5);
+    EXPECT_EQ(Database().Receive("Body"), "BodyHeavy");
+    ASSERT_TRUE(body->Current());
+    EXPECT_EQ(body->Current()->GetTransform().Parent(), &body->GetTransform());
+    Start();
+    EXPECT_EQ(Health(), 240);
 }
 
 TEST_F(PlayerWeapons, AStoredIdWithoutATemplateFallsBackToTheSlotsDefault) {
