@@ -38,6 +38,9 @@ using game::ParametersTag;
 // in the shipped level before its start button is pressed.
 class PlayerWeapons : public ShippedLevel {
 protected:
+    // Where the hands and their targets stand: clear of the level's own walker, camera rig and buildings.
+    static constexpr engine::Vector3 Origin{300, 0, 0};
+
     // `leftWeapons`: whether the left hand's spawner has the weapon templates.
     void Build(bool leftWeapons = true) {
         controller = WaitForWorkshop();
@@ -47,6 +50,7 @@ protected:
             return game.world.CreateObject(name, parent, scene);
         };
         engine::SceneObject& walker = make("Walker");
+        walker.GetTransform().SetPosition(Origin);
         player = &walker.AddComponent<game::Player>();
         player->AddAttribute<ParametersTag, game::HealthAttribute>(
             std::make_shared<ParametersTag>(), std::make_shared<game::HealthAttribute>(1.0f, 0.0f, 1000.0f));
@@ -107,8 +111,8 @@ protected:
         engine::Scene* scene = &controller->Object().GetScene();
         engine::SceneObject& rig = game.world.CreateObject("Rig", nullptr, scene);
         engine::SceneObject& aim = game.world.CreateObject("Aim", &rig.GetTransform(), scene);
-        aim.GetTransform().SetPosition({0, 2.2f, -3});
-        aim.GetTransform().LookAt(lookAt);
+        aim.GetTransform().SetPosition(Origin + engine::Vector3{0, 2.2f, -3});
+        aim.GetTransform().LookAt(Origin + lookAt);
         auto& aimCamera = aim.AddComponent<engine::VirtualCamera>();
         auto& cameras = rig.AddComponent<game::CameraController>();
         game::CameraController::Rig setup;
@@ -121,7 +125,7 @@ protected:
         engine::SceneObject& object = game.world.CreateObject("Target", nullptr, &controller->Object().GetScene());
         object.SetActive(false);
         object.SetLayer(9);
-        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetPosition(Origin + position);
         auto& unit = object.AddComponent<game::Enemy>();
         unit.AddAttribute<ParametersTag, game::HealthAttribute>(
             std::make_shared<ParametersTag>(), std::make_shared<game::HealthAttribute>(health, -1e9f, health));
@@ -301,7 +305,7 @@ TEST_F(PlayerWeapons, TheMachineGunHitsWhatTheCrosshairIsOnAndNothingBehindAWall
 
     // A wall on the default layer in front of the crosshair: no shot is fired at all.
     engine::SceneObject& wall = game.world.CreateObject("Wall", nullptr, &controller->Object().GetScene());
-    wall.GetTransform().SetPosition({0, 2.2f, 10});
+    wall.GetTransform().SetPosition(Origin + engine::Vector3{0, 2.2f, 10});
     wall.AddComponent<engine::BoxCollider>().SetSize({6, 6, 0.5f});
     game.Step(2);
     const float health = HealthOf(enemy);
@@ -331,7 +335,7 @@ TEST_F(PlayerWeapons, TheCannonsShellBurstsAtTheEnemyUnderTheCrosshairAtFighting
         shell = game.Find<game::Projectile>();
         return shell && shell->IsExploded();
     }, 3));
-    const engine::Vector3 burst = shell->GetTransform().Position();
+    const engine::Vector3 burst = shell->GetTransform().Position() - Origin;
     EXPECT_NEAR(burst.x, 0, 0.5);
     EXPECT_NEAR(burst.z, 30, 1.5);
     game.Run(0.2);
