@@ -18,6 +18,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterStartupClasses(registry);
     RegisterWeaponClasses(registry);
     RegisterDeviceClasses(registry);
+    RegisterDeviceCommandClasses(registry);
     RegisterProgressionClasses(registry);
     RegisterUiFrameworkClasses(registry);
     RegisterHudClasses(registry);

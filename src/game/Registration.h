@@ -39,6 +39,7 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry);
 // attribute and handler, and the characters manager with its installer. Needs the attribute and weapon classes and
 // the engine's render and animation classes registered first.
 void RegisterDeviceClasses(engine::ClassRegistry& registry);
+void RegisterDeviceCommandClasses(engine::ClassRegistry& registry);
 // The UI framework: elements, layer containers, the UI manager with its configuration and installer, screens and
 // buttons. Needs the input and asset classes registered first.
 void RegisterUiFrameworkClasses(engine::ClassRegistry& registry);

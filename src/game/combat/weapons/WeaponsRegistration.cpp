@@ -3,8 +3,11 @@
 #include "game/Registration.h"
 #include "game/combat/weapons/Bullet.h"
 #include "game/combat/weapons/EnemyWeapon.h"
+#include "game/combat/weapons/EquipmentSpawners.h"
+#include "game/combat/weapons/HoldWeaponController.h"
 #include "game/combat/weapons/MomentaryShow.h"
 #include "game/combat/weapons/Projectile.h"
+#include "game/combat/weapons/ReleaseWeaponController.h"
 #include "game/combat/weapons/Trail.h"
 #include "game/combat/weapons/WeaponAttributes.h"
 
@@ -25,6 +28,14 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<MomentaryShow, engine::Component>(registry, "Implementations.Weapons.MomentaryShow");
     engine::Register<Weapon, AttributableComponent>(registry, "Implementations.Weapons.Weapon");
     engine::Register<EnemyWeapon, Weapon>(registry, "Implementations.Weapons.EnemyWeapon");
+    engine::Register<WeaponFireController, units::UnitController>(registry, "Implementations.Weapons.WeaponFireController");
+    engine::Register<HoldWeaponController, WeaponFireController>(registry, "Implementations.Weapons.HoldWeaponController");
+    engine::Register<ReleaseWeaponController, WeaponFireController>(registry,
+                                                                    "Implementations.Weapons.ReleaseWeaponController");
+    engine::Register<EquipmentSpawner, engine::Component>(registry, "Implementations.Weapons.EquipmentSpawner");
+    engine::Register<WeaponSpawner, EquipmentSpawner>(registry, "Implementations.Weapons.WeaponSpawner");
+    engine::Register<BodySpawner, EquipmentSpawner>(registry, "Implementations.Weapons.BodySpawner");
+    engine::Register<WeaponInitializer, engine::Component>(registry, "Implementations.Weapons.WeaponInitializer");
 }
 
 }  // namespace game
