@@ -112,6 +112,9 @@ TEST_F(TouchedRoad, TwoLevelsAndAnUpgradeAreReachedByTouchesAlone) {
 
     // The workshop part, the right hand's slot, one upgrade step: the money and its counter fall by the price.
     TapIn(upgrades, "OpenWorkshop", 0.8);
+    // The road map knows the item granted on this visit.
+    EXPECT_FALSE(ShownIn(upgrades, "Workshop/Roadmap/MachineGun/Lock"));
+    EXPECT_TRUE(ShownIn(upgrades, "Workshop/Roadmap/RailGun/Lock"));
     TapIn(upgrades, "Workshop/Slots/RightHand");
     ASSERT_TRUE(ShownIn(upgrades, "Workshop/WeaponPanel"));
     EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Name"), "Cannon");
