@@ -1,5 +1,6 @@
 // The HUD's layout at the three screen shapes it must serve (16:9, 4:3 and 20:9): with every part that can show at
-// once shown, each control lies inside the screen with a margin, is large enough to hit, and overlaps no other.
+// once shown, each control lies inside the screen with a margin, is large enough to hit, and overlaps no other. The
+// loading and end screens keep their parts apart and inside the screen, and the end screens' button large enough.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "game/ui/ShippedHud.h"
 #include "game/ui/hud/InGameScreen.h"
 #include "game/ui/hud/JoystickController.h"
+#include "game/ui/hud/LevelScreens.h"
 #include "game/ui/hud/TutorialScreen.h"
 
 namespace {
@@ -108,6 +110,31 @@ TEST_P(HudLayout, EveryControlIsInsideLargeEnoughAndClearOfTheOthers) {
     EXPECT_NEAR(area.right, Width() / 2, 0.5f);
     for (const char* control : {"Controls/ReloadRightHandTimer", "Controls/SwitchIndicator"})
         EXPECT_GT(BoxOf(Part(root, control)).left, area.right) << control;
+}
+
+TEST_P(HudLayout, TheLoadingAndEndScreensKeepTheirPartsApartInsideTheScreen) {
+    const auto check = [&](engine::SceneObject& root, const std::vector<std::string>& parts, const char* button) {
+        std::vector<Box> boxes;
+        for (const std::string& name : parts) {
+            boxes.push_back(BoxOf(Part(root, name)));
+            ExpectInsideWithMargin(name, boxes.back());
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << parts[i] << " and " << parts[j];
+        if (!button) return;
+        const Box box = BoxOf(Part(root, button));
+        EXPECT_GE(box.right - box.left, SmallestTarget) << button;
+        EXPECT_GE(box.top - box.bottom, SmallestTarget) << button;
+    };
+    const engine::Ref<game::LoadingScreen> loading = Show<game::LoadingScreen>(10);
+    const engine::Ref<game::WinScreen> win = Show<game::WinScreen>(5);
+    const engine::Ref<game::LoseScreen> lose = Show<game::LoseScreen>(5);
+    game.Run(0.5);
+    check(loading->Object(), {"Title", "Bar", "Hint"}, nullptr);
+    for (engine::SceneObject* end : {&win->Object(), &lose->Object()})
+        check(*end, {"Panel/Emblem", "Panel/Title", "Panel/Pay/Coin", "Panel/Pay/Amount", "Panel/Continue"},
+              "Panel/Continue");
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HudLayout,
