@@ -8,6 +8,8 @@
 #include "game/flow/devtools/Force.h"
 #include "game/flow/devtools/FpsCounter.h"
 #include "game/flow/devtools/SetTimeScale.h"
+#include "game/progression/levels/LevelsManager.h"
+#include "game/progression/levels/LoadingManager.h"
 #include "game/ui/hud/RestartButton.h"
 
 namespace game {

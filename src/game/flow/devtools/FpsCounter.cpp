@@ -11,8 +11,9 @@ namespace game {
 
 std::int32_t FpsCounter::FramesPerSecond(float frameSeconds) {
     if (!(frameSeconds > 0)) return 0;
-    const double rate = 1.0 / static_cast<double>(frameSeconds);
-    constexpr double most = std::numeric_limits<std::int32_t>::max();
+    // In single precision, as the frame time is kept: a frame of 1/60 s then reads 60, not 59.
+    const float rate = 1.0f / frameSeconds;
+    constexpr float most = 2147483648.0f;  // 2^31, the first value past the 32-bit range
     return rate >= most ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(rate);
 }
 

@@ -61,24 +61,29 @@ TEST(SetTimeScale, AScaleOfZeroPausesTheGameWithoutAStepOfZero) {
 }
 
 TEST(FpsCounter, ClimbsOverItsRangeToTheSteadyRate) {
+    // Frames of 1/64 s, which single precision holds exactly, so that each frame counts 64 (1/60 s reads 59.99...).
     ShippedGame game;
     auto& counter = game.world.CreateObject("Counter").AddComponent<game::FpsCounter>();
-    game.Step();
-    EXPECT_EQ(counter.FPS(), 0);  // 60 / 69, truncated
-    game.Step(34);
-    EXPECT_EQ(counter.FPS(), 35 * 60 / 69);
-    game.Step(33);
-    EXPECT_LT(counter.FPS(), 60);
-    game.Step();
-    EXPECT_EQ(counter.FPS(), 60);
-    game.Step(100);
-    EXPECT_EQ(counter.FPS(), 60);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) game.world.Frame(1.0f / 64);
+    };
+    frames(1);
+    EXPECT_EQ(counter.FPS(), 0);  // 64 / 69, truncated
+    frames(34);
+    EXPECT_EQ(counter.FPS(), 35 * 64 / 69);
+    frames(33);
+    EXPECT_EQ(counter.FPS(), 68 * 64 / 69);
+    frames(1);
+    EXPECT_EQ(counter.FPS(), 64);
+    frames(100);
+    EXPECT_EQ(counter.FPS(), 64);
 }
 
 TEST(FpsCounter, AFrameWithoutTimeCountsAsNoFrames) {
     EXPECT_EQ(game::FpsCounter::FramesPerSecond(0), 0);
     EXPECT_EQ(game::FpsCounter::FramesPerSecond(-0.01f), 0);
-    EXPECT_EQ(game::FpsCounter::FramesPerSecond(1.0f / 60), 60);
+    EXPECT_EQ(game::FpsCounter::FramesPerSecond(1.0f / 64), 64);
+    EXPECT_EQ(game::FpsCounter::FramesPerSecond(0.3f), 3);
     EXPECT_EQ(game::FpsCounter::FramesPerSecond(1e-30f), 2147483647);
 
     // A paused game: every frame has a scaled time of 0.
