@@ -27,6 +27,7 @@ void RegisterClasses(engine::ClassRegistry& registry) {
     RegisterPlayerClasses(registry);
     RegisterWorkshopClasses(registry);
     RegisterLevelFlowClasses(registry);
+    RegisterDevToolsClasses(registry);
 }
 
 }  // namespace game

@@ -61,5 +61,7 @@ void RegisterCameraClasses(engine::ClassRegistry& registry);
 // The player's movement, aim rotation, camera follower and animation driver. Needs the unit and unit animation
 // classes registered first.
 void RegisterPlayerClasses(engine::ClassRegistry& registry);
+// flow/devtools and the restart button: the developer tools placed in developer scenes.
+void RegisterDevToolsClasses(engine::ClassRegistry& registry);
 
 }  // namespace game

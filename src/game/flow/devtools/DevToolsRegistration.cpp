@@ -1,0 +1,66 @@
+#include "engine/content/Fields.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextField.h"
+#include "game/Registration.h"
+#include "game/flow/devtools/CheatMenu.h"
+#include "game/flow/devtools/DesktopPlayerController.h"
+#include "game/flow/devtools/Force.h"
+#include "game/flow/devtools/FpsCounter.h"
+#include "game/flow/devtools/SetTimeScale.h"
+#include "game/progression/levels/LevelsManager.h"
+#include "game/progression/levels/LoadingManager.h"
+#include "game/ui/hud/RestartButton.h"
+
+namespace game {
+
+void CheatMenu::Describe(engine::Fields<CheatMenu>& fields) {
+    fields.Field("_field", &CheatMenu::_field).Inject(&CheatMenu::Construct);
+    fields.Operation("LoadLevel", &CheatMenu::LoadLevel);
+}
+
+void SetTimeScale::Describe(engine::Fields<SetTimeScale>& fields) {
+    fields.Operation("Set", &SetTimeScale::Set).Operation("ResetTime", &SetTimeScale::ResetTime);
+}
+
+void FpsCounter::Describe(engine::Fields<FpsCounter>& fields) { fields.Field("frameRange", &FpsCounter::frameRange); }
+
+void FpsDisplay::Describe(engine::Fields<FpsDisplay>& fields) { fields.Field("_fpsText", &FpsDisplay::_fpsText); }
+
+void Force::Describe(engine::Fields<Force>& fields) {
+    fields.Field("_addForceObjects", &Force::_addForceObjects)
+        .Field("_force", &Force::_force)
+        .Field("_torque", &Force::_torque)
+        .Field("_record", &Force::_record);
+    fields.Operation("ResetIt", &Force::ResetIt)
+        .Operation("AddForceObject", &Force::AddForceObject)
+        .Operation("FindRigidbodies", &Force::FindRigidbodies);
+}
+
+namespace gameplay::units {
+void PlayerController::Describe(engine::Fields<PlayerController>& fields) {
+    fields.Field("_attributable", &PlayerController::_attributable);
+}
+}  // namespace gameplay::units
+
+void developer::RestartButton::Describe(engine::Fields<RestartButton>& fields) {
+    fields.Inject(&RestartButton::Construct);
+    fields.Operation("Restart", &RestartButton::Restart);
+}
+
+void RegisterDevToolsClasses(engine::ClassRegistry& registry) {
+    engine::Register<CheatMenu, engine::Component>(registry, "Implementations.CheatMenu");
+    engine::Register<SetTimeScale, engine::Component>(registry, "Implementations.SetTimeScale");
+    engine::Register<FpsCounter, engine::Component>(registry, "Implementations.FpsCounter");
+    engine::Register<FpsDisplay, engine::Component>(registry, "Implementations.FpsDisplay");
+    engine::Register<Record, engine::Component>(registry, "Implementations.Record");
+    engine::Register<Force, engine::Component>(registry, "Implementations.Force");
+    engine::Register<gameplay::units::Unit, AttributableComponent>(registry, "Implementations.Gameplay.Units.Unit");
+    engine::Register<gameplay::units::UnitController, engine::Component>(registry,
+                                                                         "Implementations.Gameplay.Units.UnitController");
+    engine::Register<gameplay::units::PlayerController, gameplay::units::UnitController>(
+        registry, "Implementations.Gameplay.Units.PlayerController");
+    engine::Register<developer::RestartButton, engine::Component>(registry, "Implementations.Developer.RestartButton");
+}
+
+}  // namespace game
