@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
-#include "engine/physics/Colliders.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
+#include "game/combat/units/Unit.h"
 #include "game/flow/level/TutorialController.h"
 #include "game/ui/ShippedHud.h"
 #include "game/ui/hud/TutorialScreen.h"
@@ -43,23 +42,17 @@ TEST_F(ShippedLevel, TheFirstLevelTeachesMovingThenAimingAndItsTutorialGoesWithI
     EXPECT_TRUE(hud->IsTutorial());
     EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
 
-    // The stick's first move takes the motion hint away.
+    // The stick's first move takes the motion hint away; walking on up the road into the aim-step zone, the walker
+    // is stopped and shown the aim button and its hint.
     game.Down(StickPress);
     game.Step();
-    game.Move(StickPress + engine::Vector2{0, 40});
+    game.Move(StickPress + engine::Vector2{0, 120});
     game.Step(2);
     EXPECT_FALSE(Visible(screen->MotionHint()));
     EXPECT_FALSE(Visible(screen->AimHint()));
     EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
-
-    // Something on the Player layer in the zone up the road: the aim step stops the stick under the finger and
-    // shows the aim button and its hint.
-    engine::SceneObject& body = game.world.CreateObject("Walker");
-    body.SetLayer(8);
-    body.AddComponent<engine::SphereCollider>();
-    body.GetTransform().SetPosition({0, 6, 5});
-    body.AddComponent<engine::Rigidbody>().SetVelocity({0, -20, 0});
-    ASSERT_TRUE(game.RunUntil([&] { return Visible(screen->AimHint()); }, 1));
+    ASSERT_TRUE(game.RunUntil([&] { return Visible(screen->AimHint()); }, 2.5));
+    EXPECT_GT(game.Find<game::Player>()->GetTransform().Position().z, 3.0f);
     EXPECT_FALSE(hud->IsTutorial());
     EXPECT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
     EXPECT_EQ(controller->DirectionProvider()->Direction(), engine::Vector2(0));
