@@ -145,8 +145,7 @@ void TutorialController::OnDestroy() { Unsubscribe(); }
 // The in-game screen, its aim button and the joystick are pooled and serve the next level: nothing of this
 // tutorial stays subscribed to them.
 void TutorialController::Unsubscribe() {
-    if (_gameplayController)
-        _gameplayController->OnLevelStarted.Unsubscribe(this, &TutorialController::LevelStarted);
+    if (_gameplayController) _gameplayController->OnLevelStarted.Unsubscribe(this, &TutorialController::LevelStarted);
     if (_motionSubscribed && _joystickController && _joystickController->DirectionProvider())
         _joystickController->DirectionProvider()->OnDirectionChanged().Unsubscribe(
             this, &TutorialController::MotionTutorialDisabled);
