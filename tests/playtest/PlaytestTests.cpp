@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "game/combat/units/Unit.h"
 #include "game/flow/joystick/Joystick.h"
+#include "game/flow/level/TutorialController.h"
 #include "game/ui/hud/InGameScreen.h"
 #include "playtest/Attempt.h"
 #include "playtest/Driver.h"
@@ -140,6 +141,8 @@ TEST_F(Fight, WalksTowardsAFarEnemyWithTheJoystickAndAimsAtANearOne) {
     EXPECT_NEAR(joystick->Direction().x, 0.0f, 0.1f);
 
     foe.GetTransform().SetPosition({0, 0, 10});
+    // The first level is the tutorial: the body put in here walks nowhere, so its aim step is called for it.
+    if (auto* tutorial = driver.Find<game::TutorialController>()) tutorial->NextStep();
     auto* screen = driver.Find<game::InGameScreen>();
     ASSERT_TRUE(screen);
     for (int i = 0; i < 120 && !screen->IsAiming(); ++i) {

@@ -4,6 +4,7 @@
 #include "game/flow/level/EventTrigger.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/flow/level/LevelBehaviors.h"
+#include "game/flow/level/TutorialController.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterLevelFlowClasses(engine::ClassRegistry& registry) {
     engine::Register<MissionComplete, ILevelBehavior>(registry, "Implementations.Game.MissionComplete");
     engine::Register<InvokeEventBehavior, ILevelBehavior>(registry, "Implementations.Game.InvokeEventBehavior");
     engine::Register<GameplayController, engine::Component>(registry, "Implementations.Game.GameplayController");
+    engine::Register<TutorialController, engine::Component>(registry, "Implementations.Game.TutorialController");
     engine::Register<EventTrigger, engine::Component>(registry, "Implementations.Gameplay.EventTrigger");
 }
 

@@ -20,6 +20,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/level/GameplayController.h"
+#include "game/flow/level/TutorialController.h"
 #include "game/progression/levels/LoadingManager.h"
 #include "game/ui/framework/Button.h"
 #include "game/ui/hud/InGameScreen.h"
@@ -44,6 +45,8 @@ protected:
         game.Run(0.5);
         game.Tap(ShippedGame::Centre(*gameplay->GetWorkshopScreen()->StartMission()));
         ASSERT_TRUE(game.RunUntil([&] { return gameplay->IsLevelStarted(); }, 2));
+        // The first level is the tutorial, which keeps the aim button until its aim step: these tests take it at once.
+        if (auto* tutorial = game.Find<game::TutorialController>()) tutorial->NextStep();
         game.Run(1.0);  // the brain's blend from the start camera to the track camera
         player = game.Find<game::Player>();
         controller = game.Find<game::units::PlayerController>();

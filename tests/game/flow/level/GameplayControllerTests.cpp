@@ -56,7 +56,7 @@ TEST_F(ShippedLevel, ALevelIsPlayedFromTheLoadingScreenToTheWinScreenAndItsButto
     // The steps run to the banner and the level is won: level 1 without kills pays 50.
     ASSERT_TRUE(game.RunUntil([&] { return ShowsText(*controller->GetInGameScreen(), "MISSION COMPLETE!"); }));
     // The step before the banner has lit the beacon.
-    EXPECT_TRUE(game.world.FindScene("Levels/Scenes/Outpost")
+    EXPECT_TRUE(game.world.FindScene("Levels/Scenes/Tutorial")
                     ->FindRoot("Yard")
                     ->GetTransform()
                     .Find("Beacon/Lamp")

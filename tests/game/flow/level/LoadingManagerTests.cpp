@@ -112,7 +112,7 @@ TEST_F(Loading, TheFillRisesOneShareForEachSceneAndTheScreenStaysHalfASecondAfte
         EXPECT_NEAR(afterLast, 30, 1);
         EXPECT_FALSE(Ui().GetUiElement<game::LoadingScreen>());
         // The level that was loaded before is gone.
-        EXPECT_FALSE(game.world.FindScene("Levels/Scenes/Outpost"));
+        EXPECT_FALSE(game.world.FindScene("Levels/Scenes/Tutorial"));
     }
     {
         SCOPED_TRACE("two scenes");

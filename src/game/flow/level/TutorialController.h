@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Maths.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Flow.h"
+
+namespace engine {
+class SceneObject;
+template <class T>
+class Fields;
+}  // namespace engine
+
+namespace game {
+
+class GameplayController;
+class InGameScreen;
+class JoystickController;
+class TutorialScreen;
+class UiManager;
+
+// Guides the player through the level whose scene carries it, over the tutorial screen's two hints.
+//
+// The motion hint shows from the level's start until the joystick's direction first changes; then the authored
+// start objects are switched off. Until the aim step the in-game screen stays in tutorial mode, with its aim button
+// hidden. The aim step (NextStep, called by an authored event) stops the joystick, shows the aim button and the aim
+// hint; the hint hides while the aim button is held and comes back two seconds after its release, once the player
+// stands still, unless the player is aiming then. EnemyKilled (also authored) ends the tutorial: the hint goes and
+// stays gone. The tutorial screen stays up until the controller goes with its scene.
+class TutorialController : public engine::Component {
+public:
+    static constexpr double ReshowDelayMilliseconds = 2000;
+
+    static void Describe(engine::Fields<TutorialController>& fields);
+
+    // The aim step. Called before the HUD is up, it takes place once the in-game screen and the joystick are.
+    void NextStep();
+    // Ends the tutorial; only the first call acts.
+    void EnemyKilled();
+
+    const engine::Ref<TutorialScreen>& GetTutorialScreen() const { return _tutorialScreen; }
+    bool IsEnded() const { return _endTutorial; }
+
+    // For controllers put together in code, before they are injected.
+    void Setup(engine::Ref<GameplayController> gameplayController,
+               std::vector<engine::Ref<engine::SceneObject>> startDisableObjects) {
+        _gameplayController = std::move(gameplayController);
+        _startDisableObjects = std::move(startDisableObjects);
+    }
+
+protected:
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Constrict(UiManager& uiManager);
+    engine::Task<> SetUp();
+    void LevelStarted();
+    void MotionTutorialDisabled(engine::Vector2 direction);
+    void StartAimStep();
+    void HideTutor();
+    void UnHideTutor();
+    engine::Task<> ReshowAimHint();
+    void ShowMotionHint(bool shown);
+    void ShowAimHint(bool shown);
+    void Unsubscribe();
+
+    engine::Ref<GameplayController> _gameplayController;
+    std::vector<engine::Ref<engine::SceneObject>> _startDisableObjects;
+    UiManager* _uiManager = nullptr;
+    engine::Ref<JoystickController> _joystickController;
+    engine::Ref<InGameScreen> _inGameScreen;
+    engine::Ref<TutorialScreen> _tutorialScreen;
+    bool _endTutorial = false;
+    // The set-up has taken the in-game screen and the joystick: the aim step can take place.
+    bool _hudTaken = false;
+    bool _aimStepAsked = false;
+    bool _aimStepTaken = false;
+    bool _motionSubscribed = false;
+    // The level started before the tutorial screen was up: the motion hint shows once it is.
+    bool _motionHintPending = false;
+    bool _screenShown = false;
+};
+
+}  // namespace game

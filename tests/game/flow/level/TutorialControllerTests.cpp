@@ -1,0 +1,242 @@
+// The tutorial: the shipped first level played by touches from the workshop through both hints to the next level,
+// and the aim hint's timing around the aim button over the shipped HUD.
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "engine/scene/World.h"
+#include "game/combat/units/Unit.h"
+#include "game/flow/level/TutorialController.h"
+#include "game/ui/ShippedHud.h"
+#include "game/ui/hud/TutorialScreen.h"
+
+namespace {
+
+using level_support::ShippedGame;
+using level_support::ShippedLevel;
+
+bool Visible(const engine::Ref<engine::SceneObject>& object) { return object && object->ActiveInHierarchy(); }
+
+// A finger on the joystick's half of the screen.
+constexpr engine::Vector2 StickPress{300, 280};
+
+TEST_F(ShippedLevel, TheFirstLevelTeachesMovingThenAimingAndItsTutorialGoesWithIt) {
+    testing_support::LogCapture log;
+    game.Play();
+    game::GameplayController* controller = WaitForWorkshop();
+    ASSERT_NE(controller, nullptr);
+    auto* tutorial = game.Find<game::TutorialController>();
+    ASSERT_NE(tutorial, nullptr);
+    // Up with the workshop, both hints hidden.
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(tutorial->GetTutorialScreen()); }, 1));
+    const engine::Ref<game::TutorialScreen> screen = tutorial->GetTutorialScreen();
+    EXPECT_EQ(Shown<game::TutorialScreen>(), 1);
+    EXPECT_FALSE(Visible(screen->MotionHint()));
+    EXPECT_FALSE(Visible(screen->AimHint()));
+
+    // The press on the start button brings the motion hint; the HUD comes without its aim button.
+    PressStart(*controller);
+    EXPECT_TRUE(Visible(screen->MotionHint()));
+    ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 2));
+    game.Step(2);
+    const engine::Ref<game::InGameScreen> hud = controller->GetInGameScreen();
+    EXPECT_TRUE(hud->IsTutorial());
+    EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+
+    // The stick's first move takes the motion hint away; walking on up the road into the aim-step zone, the walker
+    // is stopped and shown the aim button and its hint.
+    game.Down(StickPress);
+    game.Step();
+    game.Move(StickPress + engine::Vector2{0, 120});
+    game.Step(2);
+    EXPECT_FALSE(Visible(screen->MotionHint()));
+    EXPECT_FALSE(Visible(screen->AimHint()));
+    EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+    ASSERT_TRUE(game.RunUntil([&] { return Visible(screen->AimHint()); }, 2.5));
+    EXPECT_GT(game.Find<game::Player>()->GetTransform().Position().z, 3.0f);
+    EXPECT_FALSE(hud->IsTutorial());
+    EXPECT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
+    EXPECT_EQ(controller->DirectionProvider()->Direction(), engine::Vector2(0));
+    game.Up(StickPress);
+
+    // The level's steps end the tutorial before its banner: the hint goes and a release brings nothing back.
+    ASSERT_TRUE(game.RunUntil([&] { return tutorial->IsEnded(); }, 4));
+    EXPECT_FALSE(Visible(screen->AimHint()));
+    game.Tap(ShippedGame::Centre(*hud->AimButton()));
+    game.Run(2.5);
+    EXPECT_FALSE(Visible(screen->AimHint()));
+
+    // The next level has no tutorial: its screen goes with the first level's scene.
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }));
+    game.Run(0.4);
+    game.Tap(ShippedGame::Centre(*controller->EndScreen().As<game::WinScreen>()->GetButton()));
+    ASSERT_NE(WaitForWorkshop(controller), nullptr);
+    EXPECT_EQ(Shown<game::TutorialScreen>(), 0);
+    EXPECT_EQ(game.Find<game::TutorialController>(), nullptr);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// A tutorial over the shipped in-game screen and joystick, without a level: the aim step and the aim hint's return.
+class AimHint : public testing_support::ShippedHud {
+protected:
+    AimHint() {
+        hud = Show<game::InGameScreen>(5);
+        joystick = Show<game::JoystickController>(1);
+        game.Run(0.5);
+        engine::SceneObject& marker = game.world.CreateObject("Start Marker");
+        startMarker = engine::Ref(marker);
+        engine::SceneObject& object = game.world.CreateObject("Tutorial");
+        tutorial = &object.AddComponent<game::TutorialController>();
+        tutorial->Setup({}, {startMarker});
+        game.Find<game::GameScope>()->GetResolver().InjectSceneObject(object);
+        EXPECT_TRUE(game.RunUntil([&] { return hud->IsTutorial(); }, 1));
+        screen = tutorial->GetTutorialScreen();
+    }
+
+    bool HintShown() const { return Visible(screen->AimHint()); }
+    engine::Vector2 AimButton() const { return ShippedGame::Centre(*hud->AimButton()); }
+    void PressAim() {
+        game.Down(AimButton(), 2);
+        game.Step();
+    }
+    void ReleaseAim() {
+        game.Up(AimButton(), 2);
+        game.Step();
+    }
+
+    engine::Ref<game::InGameScreen> hud;
+    engine::Ref<game::JoystickController> joystick;
+    engine::Ref<engine::SceneObject> startMarker;
+    game::TutorialController* tutorial = nullptr;
+    engine::Ref<game::TutorialScreen> screen;
+};
+
+TEST_F(AimHint, TheFirstStickMoveEndsTheMotionStepOnceEvenATinyOne) {
+    EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+    game.Down(StickPress);
+    game.Step();
+    game.Move(StickPress + engine::Vector2{2, 0});
+    game.Step(2);
+    ASSERT_GT(joystick->DirectionProvider()->Horizontal(), 0.0f);
+    EXPECT_FALSE(startMarker->ActiveSelf());
+
+    // Later moves do nothing more.
+    startMarker->SetActive(true);
+    game.Move(StickPress + engine::Vector2{0, 80});
+    game.Step(2);
+    game.Up(StickPress);
+    game.Step(2);
+    EXPECT_TRUE(startMarker->ActiveSelf());
+    EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+    EXPECT_FALSE(HintShown());
+}
+
+TEST_F(AimHint, HidesWhileTheAimButtonIsHeldAndComesBackTwoSecondsAfterTheReleaseUnlessWalkingOrAiming) {
+    tutorial->NextStep();
+    tutorial->NextStep();  // a second call changes nothing
+    game.Step();
+    ASSERT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
+    ASSERT_TRUE(HintShown());
+
+    {
+        SCOPED_TRACE("standing still");
+        PressAim();
+        EXPECT_FALSE(HintShown());
+        EXPECT_TRUE(hud->IsAiming());
+        game.Run(0.5);
+        ReleaseAim();
+        game.Run(1.9);
+        EXPECT_FALSE(HintShown());
+        game.Run(0.15);
+        EXPECT_TRUE(HintShown());
+    }
+    {
+        SCOPED_TRACE("walking at the release: back only when the walking stops");
+        PressAim();
+        ReleaseAim();
+        hud->DisableAimButton();  // the player walks, as the joystick's press tells the HUD
+        game.Run(3);
+        EXPECT_FALSE(HintShown());
+        hud->EnableAimButton();
+        game.Step(2);
+        EXPECT_TRUE(HintShown());
+    }
+    {
+        SCOPED_TRACE("aiming again when the two seconds are up");
+        PressAim();
+        ReleaseAim();
+        game.Run(1.2);  // the HUD brings the aim button back a second after a release
+        PressAim();
+        game.Run(1.5);
+        EXPECT_FALSE(HintShown());
+        ReleaseAim();
+        game.Run(2.1);
+        EXPECT_TRUE(HintShown());
+    }
+}
+
+TEST_F(AimHint, TheEndOfTheTutorialStopsAPendingReturnButNotOneThatWaitsForThePlayerToStop) {
+    tutorial->NextStep();
+    game.Step();
+    {
+        SCOPED_TRACE("the two seconds still running");
+        PressAim();
+        ReleaseAim();
+        game.Run(1);
+        tutorial->EnemyKilled();
+        game.Run(1.5);
+        EXPECT_FALSE(HintShown());
+    }
+    {
+        SCOPED_TRACE("waiting for the stop");
+        // A fresh tutorial step over the same HUD, its release made while walking.
+        tutorial->Object().Destroy();
+        game.Step();
+        engine::SceneObject& object = game.world.CreateObject("Tutorial 2");
+        auto& second = object.AddComponent<game::TutorialController>();
+        game.Find<game::GameScope>()->GetResolver().InjectSceneObject(object);
+        ASSERT_TRUE(game.RunUntil([&] { return hud->IsTutorial(); }, 1));
+        const engine::Ref<game::TutorialScreen> secondScreen = second.GetTutorialScreen();
+        second.NextStep();
+        game.Step();
+        PressAim();
+        ReleaseAim();
+        hud->DisableAimButton();
+        game.Run(2.5);
+        second.EnemyKilled();
+        second.EnemyKilled();
+        EXPECT_FALSE(Visible(secondScreen->AimHint()));
+        hud->EnableAimButton();
+        game.Step(2);
+        EXPECT_TRUE(Visible(secondScreen->AimHint()));
+        // Ended: the aim button no longer touches the hint.
+        PressAim();
+        EXPECT_TRUE(Visible(secondScreen->AimHint()));
+        ReleaseAim();
+    }
+}
+
+TEST_F(AimHint, AnAimStepAskedBeforeTheHudIsUpTakesPlaceWithItAndTheScreenGoesWithTheTutorial) {
+    // The HUD goes (a level's end) and a new tutorial is asked for its aim step before the HUD is back.
+    tutorial->Object().Destroy();
+    ui->HideUiElement(hud);
+    ui->HideUiElement(joystick);
+    game.Step();
+    EXPECT_EQ(ui->GetUiElement<game::TutorialScreen>(), engine::Ref<game::TutorialScreen>());
+
+    engine::SceneObject& object = game.world.CreateObject("Early");
+    auto& early = object.AddComponent<game::TutorialController>();
+    game.Find<game::GameScope>()->GetResolver().InjectSceneObject(object);
+    early.NextStep();
+    game.Run(0.5);
+    hud = Show<game::InGameScreen>(5);
+    joystick = Show<game::JoystickController>(1);
+    game.Step(3);
+    EXPECT_FALSE(hud->IsTutorial());
+    EXPECT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
+    EXPECT_TRUE(Visible(early.GetTutorialScreen()->AimHint()));
+
+    object.SetActive(false);
+    EXPECT_EQ(ui->GetUiElement<game::TutorialScreen>(), engine::Ref<game::TutorialScreen>());
+}
+
+}  // namespace
