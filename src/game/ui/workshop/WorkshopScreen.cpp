@@ -37,8 +37,8 @@ void WorkshopScreen::Describe(engine::Fields<WorkshopScreen>& fields) {
     fields.Field("_unlockItem", &WorkshopScreen::_unlockItem);
     fields.Field("_missionText", &WorkshopScreen::_missionText);
     fields.Field("_levelCounter", &WorkshopScreen::_levelCounter);
-    fields.Field("_missionPanel", &WorkshopScreen::_missionPanel);
     fields.Field("_openWorkchop", &WorkshopScreen::_openWorkchop);
+    fields.Field("_missionPanel", &WorkshopScreen::_missionPanel);
     fields.Field("_leftHandButton", &WorkshopScreen::_leftHandButton);
     fields.Field("_leftHandButtonLock", &WorkshopScreen::_leftHandButtonLock);
     fields.Field("_bodyArmorButton", &WorkshopScreen::_bodyArmorButton);
