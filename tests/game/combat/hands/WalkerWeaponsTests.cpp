@@ -12,6 +12,7 @@
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/flow/level/GameplayController.h"
+#include "game/flow/level/TutorialController.h"
 #include "game/progression/levels/LoadingManager.h"
 #include "game/ui/framework/Button.h"
 #include "game/ui/hud/InGameScreen.h"
@@ -36,6 +37,8 @@ TEST(ShippedWalker, FiresItsCannonFromTheRightMountWhileTheAimButtonIsHeld) {
     game.Run(0.5);
     game.Tap(ShippedGame::Centre(*gameplay->GetWorkshopScreen()->StartMission()));
     ASSERT_TRUE(game.RunUntil([&] { return gameplay->IsLevelStarted(); }, 2));
+    // The first level is the tutorial, which keeps the aim button until its aim step: this test takes it at once.
+    if (auto* tutorial = game.Find<game::TutorialController>()) tutorial->NextStep();
     game.Run(1.0);
 
     auto* player = game.Find<game::Player>();
