@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "game/Registration.h"
+#include "game/combat/devices/ActiveDeviceController.h"
 #include "game/combat/devices/WeaponSwitchController.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void RegisterDeviceCommandClasses(engine::ClassRegistry& registry) {
                                                                 "Implementations.Devices.RefreshAttributeHandler");
     engine::Register<AlternativeUseAttributeHandler, AttributeHandler>(
         registry, "Implementations.Devices.AlternativeUseAttributeHandler");
+    engine::Register<ActiveDeviceController, units::UnitController>(registry,
+                                                                    "Implementations.Devices.ActiveDeviceController");
     engine::Register<WeaponSwitchController, units::UnitController>(registry,
                                                                     "Implementations.Devices.WeaponSwitchController");
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DeviceRig.h"
+#include "engine/input/InputSystem.h"
+#include "game/combat/devices/ActiveDeviceController.h"
 #include "game/combat/devices/DeviceAttributes.h"
 #include "game/combat/devices/DeviceCommands.h"
 #include "game/combat/devices/RangedWeaponDevice.h"
@@ -59,6 +61,40 @@ TEST(DeviceCommands, WithoutAnActiveDeviceAreConsumedWithoutEffect) {
     rig.unit.AddAttribute<EffectsTag, game::UseEffectAttribute>();
     EXPECT_EQ(rig.pistol.CheckAmmoCounter(), 1);
     EXPECT_FALSE(rig.Holds<game::UseEffectAttribute>(rig.unit));
+}
+
+}  // namespace
+}  // namespace device_tests
+
+namespace device_tests {
+namespace {
+
+// Keys reach the input system as the host reports them; the controller reads what went down this frame.
+TEST(ActiveDevice, DigitKeysPickTheDeviceOfTheirNumberAndZeroPicksNone) {
+    CommandRig rig;
+    engine::InputSystem input{rig.t.world};
+    game::PistolDevice& second = rig.MakeDevice<game::PistolDevice>("second", 1, 6);
+    engine::SceneObject& keys = rig.t.Make("keys");
+    keys.SetActive(false);
+    auto& controller = keys.AddComponent<game::ActiveDeviceController>();
+    controller.SetAttributable(engine::Ref<game::IAttributable>(rig.unit));
+    controller.SetDevices({engine::Ref<game::Device>(rig.pistol), engine::Ref<game::Device>(second)});
+    keys.SetActive(true);
+    const auto press = [&](std::initializer_list<engine::Key> pressed) {
+        for (engine::Key key : pressed) input.Queue(engine::KeyEvent{key, true});
+        rig.t.Step();
+        for (engine::Key key : pressed) input.Queue(engine::KeyEvent{key, false});
+        rig.t.Step();
+    };
+
+    press({engine::Key::Digit2});
+    EXPECT_EQ(rig.active->Value(), engine::Ref<game::Device>(second));
+    press({engine::Key::Digit3});  // no third device: ignored
+    EXPECT_EQ(rig.active->Value(), engine::Ref<game::Device>(second));
+    press({engine::Key::Digit2, engine::Key::Digit1});  // the lowest digit wins
+    EXPECT_EQ(rig.active->Value(), engine::Ref<game::Device>(rig.pistol));
+    press({engine::Key::Digit1, engine::Key::Digit0});  // 0 wins over any digit
+    EXPECT_FALSE(rig.active->Value());
 }
 
 }  // namespace
