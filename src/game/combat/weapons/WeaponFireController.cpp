@@ -40,10 +40,10 @@ void WeaponFireController::Construct(AssetsManager& assetsManager, DataManager& 
     _assetsManager = &assetsManager;
     _dataManager = &dataManager;
     _upgradeManager = &upgradeManager;
-    SetCameraController(dataManager.GetData<engine::Object>(CameraControllerKey, this,
-                                                            &WeaponFireController::SetCameraController));
-    SetGameplayController(dataManager.GetData<engine::Object>(GameplayControllerKey, this,
-                                                              &WeaponFireController::SetGameplayController));
+    SetCameraController(
+        dataManager.GetData<engine::Object>(CameraControllerKey, this, &WeaponFireController::SetCameraController));
+    SetGameplayController(
+        dataManager.GetData<engine::Object>(GameplayControllerKey, this, &WeaponFireController::SetGameplayController));
     SetProjectilesContainer(dataManager.GetData<engine::Transform>(ProjectilesContainerKey, this,
                                                                    &WeaponFireController::SetProjectilesContainer));
 }
@@ -165,8 +165,7 @@ engine::Task<> WeaponFireController::Switch() {
 
 bool WeaponFireController::IsOwnerReloading() {
     if (_isReloading) return true;
-    if (Attributable() && Attributable()->ContainAttribute<EffectsTag, ReloadEffectAttribute>()) return true;
-    return _weaponSwitchController && _weaponSwitchController->IsReloading();
+    return Attributable() && Attributable()->ContainAttribute<EffectsTag, ReloadEffectAttribute>();
 }
 
 bool WeaponFireController::AimSweep(engine::RaycastHit& hit) const {
@@ -235,7 +234,8 @@ void WeaponFireController::UpdateAmmoCounter() {
 engine::Task<> WeaponFireController::ShowAmmoCounter() {
     co_await engine::WaitWhile([this] { return !_inGameScreen || !_isActivate; });
     _inGameScreen->WeaponRelease(ShowsReleaseHint());
-    if (_ammoCountAttribute) _inGameScreen->SetAmmoCounters(_ammoCountAttribute->Value(), _ammoCountAttribute->MaxValue());
+    if (_ammoCountAttribute)
+        _inGameScreen->SetAmmoCounters(_ammoCountAttribute->Value(), _ammoCountAttribute->MaxValue());
 }
 
 void WeaponFireController::UpdateWeaponIcon() {

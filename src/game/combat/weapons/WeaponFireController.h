@@ -99,7 +99,8 @@ protected:
     // Whether the counter shows the hint to release the fire button.
     virtual bool ShowsReleaseHint() const = 0;
 
-    // A reload holds back every hand of the player: the owner's marker, or a reload of any of its hands under way.
+    // A reload of this hand holds it back, as does the owner's reload marker while it lasts (the player's unit clears
+    // it at once, so that the other hand can fire during a reload).
     bool IsOwnerReloading();
     // The sweep from the aim camera on the default cast layers; false without a camera or a hit.
     bool AimSweep(engine::RaycastHit& hit) const;

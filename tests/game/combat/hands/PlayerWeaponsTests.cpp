@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/devices/DeviceAttributes.h"
+#include "game/combat/devices/DeviceHandlers.h"
 #include "game/combat/devices/RangedWeaponDevice.h"
 #include "game/combat/devices/WeaponSwitchController.h"
 #include "game/combat/units/DamageReceivers.h"
@@ -28,10 +29,10 @@
 
 namespace {
 
-using level_support::ShippedGame;
-using level_support::ShippedLevel;
 using game::EffectsTag;
 using game::ParametersTag;
+using level_support::ShippedGame;
+using level_support::ShippedLevel;
 
 // The player's hands as the walker carries them: two spawners on the arm mounts, each with its hand's two fire
 // controllers (inactive until a weapon is handed over), the switch between them and the armour on the torso, built
@@ -54,6 +55,11 @@ protected:
         player = &walker.AddComponent<game::Player>();
         player->AddAttribute<ParametersTag, game::HealthAttribute>(
             std::make_shared<ParametersTag>(), std::make_shared<game::HealthAttribute>(1.0f, 0.0f, 1000.0f));
+        // As on the shipped walker: the reload marker leaves the unit at once.
+        engine::SceneObject& reload = make("Reload", &walker.GetTransform());
+        reload.SetActive(false);
+        reload.AddComponent<game::ReloadAttributeHandler>().SetAttributable(engine::Ref<game::IAttributable>(*player));
+        reload.SetActive(true);
         switcher = &make("Switch", &walker.GetTransform()).AddComponent<game::WeaponSwitchController>();
         auto hand = [&](const char* name, game::HoldWeaponController*& hold, game::ReleaseWeaponController*& release) {
             engine::SceneObject& holdObject = make(name, &walker.GetTransform());
@@ -104,7 +110,6 @@ protected:
         game.RunUntil([&] { return controller->IsLevelStarted(); });
         game.Run(1.5);
     }
-
 
     // The aim camera of a rig of its own, published as the level's, at the walker's shoulder height looking ahead.
     void Camera(engine::Vector3 lookAt = {0, 2.2f, 100}) {
@@ -267,7 +272,7 @@ TEST_F(PlayerWeapons, AReloadAskedForWhileTheHandWasInactiveStartsWhenItBecomesA
     EXPECT_FALSE((player->ContainAttribute<EffectsTag, game::ReloadEffectAttribute>()));
 }
 
-TEST_F(PlayerWeapons, DuringAReloadTheOtherHandDoesNotFireEvenWhenTheOwnersMarkerIsCleared) {
+TEST_F(PlayerWeapons, DuringAReloadTheOtherHandFiresOnceTheWalkerHasClearedTheOwnersMarker) {
     game.Play();
     game.RunUntil([&] { return Scope().IsBuilt(); });
     Database().Provide("LeftHand", "Cannon");
@@ -277,13 +282,14 @@ TEST_F(PlayerWeapons, DuringAReloadTheOtherHandDoesNotFireEvenWhenTheOwnersMarke
     // A full magazine asks for nothing: empty it first.
     right->Weapon()->GetAttribute<ParametersTag, game::AmmoCountAttribute>()->SetValue(0);
     rightHold->Reload();
-    player->RemoveAttribute<EffectsTag, game::ReloadEffectAttribute>();
+    EXPECT_FALSE((player->ContainAttribute<EffectsTag, game::ReloadEffectAttribute>()));
     game.Run(0.6);  // the switch, 500 ms into the reload
     ASSERT_TRUE(leftHold->IsActivate());
+    ASSERT_TRUE(rightHold->IsReloading());
     const int before = Ammo(*left);
     player->AddAttribute<EffectsTag, game::AimingEffectAttribute>();
     game.Run(0.5);
-    EXPECT_EQ(Ammo(*left), before);
+    EXPECT_LT(Ammo(*left), before);
 }
 
 TEST_F(PlayerWeapons, TheMachineGunHitsWhatTheCrosshairIsOnAndNothingBehindAWallOutsideItsCheckLayers) {
@@ -331,10 +337,12 @@ TEST_F(PlayerWeapons, TheCannonsShellBurstsAtTheEnemyUnderTheCrosshairAtFighting
     game.Step(2);
     Aim(false);
     game::Projectile* shell = nullptr;
-    ASSERT_TRUE(game.RunUntil([&] {
-        shell = game.Find<game::Projectile>();
-        return shell && shell->IsExploded();
-    }, 3));
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            shell = game.Find<game::Projectile>();
+            return shell && shell->IsExploded();
+        },
+        3));
     const engine::Vector3 burst = shell->GetTransform().Position() - Origin;
     EXPECT_NEAR(burst.x, 0, 0.5);
     EXPECT_NEAR(burst.z, 30, 1.5);
