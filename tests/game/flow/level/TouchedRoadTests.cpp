@@ -1,7 +1,8 @@
 // The shipped game played by a finger and the clock alone, the way a player meets it: the loading screen after the
 // start, the workshop of level 1, the start press and the HUD a second later, the win screen and its pay; on level 2
-// the new-item pop-up, the workshop part opened, an upgrade bought and the money counter falling; and the win
-// screen's button bringing the workshop of the next level. The game is only read, never called.
+// the new-item pop-up, the workshop part opened, an upgrade bought and the money counter falling; then level 2 lost
+// to its enemies by a walker that never moves, and the lose screen's button bringing level 2's workshop again. The
+// game is only read, never called.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,19 +127,22 @@ TEST_F(TouchedRoad, TwoLevelsAndAnUpgradeAreReachedByTouchesAlone) {
     EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Values/Current"), "32");
     EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Upgrade/Price"), "250");
 
-    // Done closes the part; the start press plays level 2 to its win, whose button brings the next workshop.
+    // Done closes the part; the start press plays level 2, whose squad at the gate comes for a walker that never
+    // moves: the level is lost, paying three tenths of level 2's 100, and the lose screen's button brings level 2's
+    // workshop again.
     TapIn(upgrades, "Workshop/Done");
     StartAndSeeTheHud(*second);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(second->EndScreen()); }, 60));
     win = EndScreenOf(*second);
     ASSERT_TRUE(win);
-    EXPECT_EQ(ClassOf(win), typeid(game::WinScreen));
-    // The pay grows with the level: 100 on level 2.
-    EXPECT_EQ(Money(*win), "100");
-    EXPECT_EQ(Owned("Money"), 200);
+    EXPECT_EQ(ClassOf(win), typeid(game::LoseScreen));
+    EXPECT_EQ(Money(*win), "30");
+    EXPECT_EQ(Owned("Money"), 130);
     game.Tap(ShippedGame::Centre(*win->GetButton()));
     game::GameplayController* third = WaitForWorkshop(second);
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(Shown<game::WinScreen>(), 0);
+    EXPECT_EQ(Get<game::LevelsManager>().CurrentLevel(), 2);
+    EXPECT_EQ(Shown<game::LoseScreen>(), 0);
     EXPECT_EQ(Shown<game::WorkshopScreen>(), 1);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
