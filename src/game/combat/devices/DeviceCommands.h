@@ -15,15 +15,19 @@ template <class Command, void (Device::*Operation)()>
 class DeviceCommandHandler : public AttributeHandler {
 protected:
     void OnWake() override { LookUp(std::make_shared<ParametersTag>(), _activeDeviceAttribute); }
-    void OnEnable() override { Container().OnAttributeAdded().Subscribe(this, &DeviceCommandHandler::HandleAttributeAdding); }
+    void OnEnable() override {
+        Container().OnAttributeAdded().Subscribe(this, &DeviceCommandHandler::HandleAttributeAdding);
+    }
     void OnDisable() override {
-        if (Attributable()) Attributable()->OnAttributeAdded().Unsubscribe(this, &DeviceCommandHandler::HandleAttributeAdding);
+        if (Attributable())
+            Attributable()->OnAttributeAdded().Unsubscribe(this, &DeviceCommandHandler::HandleAttributeAdding);
     }
 
 private:
     void HandleAttributeAdding(const std::shared_ptr<ITag>& tag, const std::shared_ptr<IAttribute>& attribute) {
         if (!dynamic_cast<const EffectsTag*>(tag.get()) || !dynamic_cast<const Command*>(attribute.get())) return;
-        if (_activeDeviceAttribute && _activeDeviceAttribute->Value()) (_activeDeviceAttribute->Value().Get()->*Operation)();
+        if (_activeDeviceAttribute && _activeDeviceAttribute->Value())
+            (_activeDeviceAttribute->Value().Get()->*Operation)();
         Container().template RemoveAttribute<EffectsTag, Command>();
     }
 

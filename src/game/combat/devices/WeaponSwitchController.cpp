@@ -104,16 +104,14 @@ bool WeaponSwitchController::RightHasWeapon() const {
 }
 
 bool WeaponSwitchController::LeftHasWeapon() const {
-    return (_leftHoldWeapon && _leftHoldWeapon->HasWeapon()) ||
-           (_leftReleaseWeapon && _leftReleaseWeapon->HasWeapon());
+    return (_leftHoldWeapon && _leftHoldWeapon->HasWeapon()) || (_leftReleaseWeapon && _leftReleaseWeapon->HasWeapon());
 }
 
 bool WeaponSwitchController::IsReloading() const {
-    for (const WeaponFireController* c :
-         {static_cast<const WeaponFireController*>(_rightHoldWeapon.Get()),
-          static_cast<const WeaponFireController*>(_rightReleaseWeapon.Get()),
-          static_cast<const WeaponFireController*>(_leftHoldWeapon.Get()),
-          static_cast<const WeaponFireController*>(_leftReleaseWeapon.Get())})
+    for (const WeaponFireController* c : {static_cast<const WeaponFireController*>(_rightHoldWeapon.Get()),
+                                          static_cast<const WeaponFireController*>(_rightReleaseWeapon.Get()),
+                                          static_cast<const WeaponFireController*>(_leftHoldWeapon.Get()),
+                                          static_cast<const WeaponFireController*>(_leftReleaseWeapon.Get())})
         if (c && c->IsReloading()) return true;
     return false;
 }
@@ -145,7 +143,8 @@ void WeaponSwitchController::SwitchWeapon() {
         if (fromHold) fromHold->SetActivate(false);
         if (fromRelease) fromRelease->SetActivate(false);
     }
-    if (_inGameScreen) _inGameScreen->WeaponSwitch(std::string(toLeft ? EquipmentRecords::RightHand : EquipmentRecords::LeftHand));
+    if (_inGameScreen)
+        _inGameScreen->WeaponSwitch(std::string(toLeft ? EquipmentRecords::RightHand : EquipmentRecords::LeftHand));
 }
 
 }  // namespace game

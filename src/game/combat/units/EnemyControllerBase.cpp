@@ -34,9 +34,7 @@ void EnemyControllerBase::Construct(DataManager& dataManager) {
     Initialize();
 }
 
-void EnemyControllerBase::SetPlayer(DataManager::Value value) {
-    _player = value.As<Player>();
-}
+void EnemyControllerBase::SetPlayer(DataManager::Value value) { _player = value.As<Player>(); }
 
 bool EnemyControllerBase::IsDead() const { return _unit && _unit->CheckEffectsAttribute<DeathEffectAttribute>(); }
 
@@ -57,7 +55,8 @@ void EnemyControllerBase::OnAttributeAddedHandler(const std::shared_ptr<ITag>&,
         if (collider) collider->SetEnabled(false);
     _isAiming = false;
     _isFighting = false;
-    if (Attributable()) Attributable()->OnAttributeAdded().Unsubscribe(this, &EnemyControllerBase::OnAttributeAddedHandler);
+    if (Attributable())
+        Attributable()->OnAttributeAdded().Unsubscribe(this, &EnemyControllerBase::OnAttributeAddedHandler);
     Died();
 }
 

@@ -49,7 +49,9 @@ public:
     const engine::Ref<Player>& Target() const { return _player; }
 
     // For enemies put together in code.
-    void SetPartners(std::vector<engine::Ref<UnitController>> partners) { _partnerUnitsController = std::move(partners); }
+    void SetPartners(std::vector<engine::Ref<UnitController>> partners) {
+        _partnerUnitsController = std::move(partners);
+    }
     void SetColliders(std::vector<engine::Ref<engine::Collider>> colliders) { _enemyColliders = std::move(colliders); }
 
 protected:

@@ -34,7 +34,7 @@ void RegisterUnitClasses(engine::ClassRegistry& registry) {
                                                                         "Implementations.Units.EnemyControllerBase");
     engine::Register<EnemyController, units::EnemyControllerBase>(registry, "Implementations.Units.EnemyController");
     engine::Register<AirEnemyController, units::EnemyControllerBase>(registry,
-                                                                    "Implementations.Units.AirEnemyController");
+                                                                     "Implementations.Units.AirEnemyController");
     engine::Register<CarController, units::EnemyControllerBase>(registry, "Implementations.Units.CarController");
     engine::Register<CannonController, units::EnemyControllerBase>(registry, "Implementations.Units.CannonController");
     engine::Register<DestructibleEnemyController, units::EnemyControllerBase>(

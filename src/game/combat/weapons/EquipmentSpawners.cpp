@@ -13,9 +13,9 @@
 #include "game/core/assets/SpawnObject.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
+#include "game/core/attributes/TextAttributes.h"
 #include "game/core/data/DatabaseManager.h"
 #include "game/flow/level/GameplayController.h"
-#include "game/core/attributes/TextAttributes.h"
 #include "game/progression/economy/Upgrades.h"
 #include "game/progression/items/ItemsManager.h"
 #include "game/ui/workshop/WorkshopScreen.h"
@@ -158,7 +158,8 @@ void WeaponSpawner::Subscribe(GameplayController& controller, bool subscribe) {
 
 void WeaponSpawner::SetWeapon() {
     if (_gameplayController)
-        _gameplayController->OnLevelStarted.Unsubscribe(this, static_cast<void (WeaponSpawner::*)()>(&WeaponSpawner::SetWeapon));
+        _gameplayController->OnLevelStarted.Unsubscribe(
+            this, static_cast<void (WeaponSpawner::*)()>(&WeaponSpawner::SetWeapon));
     if (!_attributable) return;
     if (_attributable->ContainAttribute<StaticsTag, TwoHandedDeviceAttribute>()) {
         if (!_releaseWeaponController) return;
@@ -225,9 +226,7 @@ void BodySpawner::SetBodyHealth() {
     if (health && playerHealth) playerHealth->SetValue(health->Value());
 }
 
-void BodySpawner::SetBody(const std::string& part) {
-    SetBodyFlow(part);
-}
+void BodySpawner::SetBody(const std::string& part) { SetBodyFlow(part); }
 
 engine::Task<> BodySpawner::SetBodyFlow(std::string part) {
     co_await Replace(part);

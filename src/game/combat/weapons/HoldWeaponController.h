@@ -16,9 +16,9 @@ class SpreadAttribute;
 //
 // Hitscan fire first sweeps from the aim camera: the first contact must lie on the check layers (so a wall in front
 // of the crosshair stops the shot), then a sweep on the target layers finds the receiver or enemy projectile that is
-// hit. Lobbed fire spawns a projectile along the muzzle's default angles or, when the crosshair touches something within
-// the shell's range, aimed at that point: the shell's own ray then finds it, and the shell, falling below that line,
-// bursts on what stands there or on the ground at its feet.
+// hit. Lobbed fire spawns a projectile along the muzzle's default angles or, when the crosshair touches something
+// within the shell's range, aimed at that point: the shell's own ray then finds it, and the shell, falling below that
+// line, bursts on what stands there or on the ground at its feet.
 //
 // One shooting loop runs at a time: aiming again while one runs keeps it going at its own pace.
 class HoldWeaponController : public WeaponFireController {

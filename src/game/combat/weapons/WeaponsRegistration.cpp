@@ -28,8 +28,10 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<MomentaryShow, engine::Component>(registry, "Implementations.Weapons.MomentaryShow");
     engine::Register<Weapon, AttributableComponent>(registry, "Implementations.Weapons.Weapon");
     engine::Register<EnemyWeapon, Weapon>(registry, "Implementations.Weapons.EnemyWeapon");
-    engine::Register<WeaponFireController, units::UnitController>(registry, "Implementations.Weapons.WeaponFireController");
-    engine::Register<HoldWeaponController, WeaponFireController>(registry, "Implementations.Weapons.HoldWeaponController");
+    engine::Register<WeaponFireController, units::UnitController>(registry,
+                                                                  "Implementations.Weapons.WeaponFireController");
+    engine::Register<HoldWeaponController, WeaponFireController>(registry,
+                                                                 "Implementations.Weapons.HoldWeaponController");
     engine::Register<ReleaseWeaponController, WeaponFireController>(registry,
                                                                     "Implementations.Weapons.ReleaseWeaponController");
     engine::Register<EquipmentSpawner, engine::Component>(registry, "Implementations.Weapons.EquipmentSpawner");

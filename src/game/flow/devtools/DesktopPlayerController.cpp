@@ -12,7 +12,8 @@ void PlayerController::OnFrame() {
     auto* input = engine::World::Current().FindService<engine::InputSystem>();
     if (!input || !_attributable) return;
     const engine::Mouse& mouse = input->GetMouse();
-    if (mouse.WasPressedThisFrame(engine::MouseButton::Left)) _attributable->AddAttribute<EffectsTag, UseEffectAttribute>();
+    if (mouse.WasPressedThisFrame(engine::MouseButton::Left))
+        _attributable->AddAttribute<EffectsTag, UseEffectAttribute>();
     if (!_attributable) return;
     if (mouse.WasPressedThisFrame(engine::MouseButton::Right))
         _attributable->AddAttribute<EffectsTag, AlternativeUseEffectAttribute>();

@@ -56,8 +56,8 @@ void RegisterDevToolsClasses(engine::ClassRegistry& registry) {
     engine::Register<Record, engine::Component>(registry, "Implementations.Record");
     engine::Register<Force, engine::Component>(registry, "Implementations.Force");
     engine::Register<gameplay::units::Unit, AttributableComponent>(registry, "Implementations.Gameplay.Units.Unit");
-    engine::Register<gameplay::units::UnitController, engine::Component>(registry,
-                                                                         "Implementations.Gameplay.Units.UnitController");
+    engine::Register<gameplay::units::UnitController, engine::Component>(
+        registry, "Implementations.Gameplay.Units.UnitController");
     engine::Register<gameplay::units::PlayerController, gameplay::units::UnitController>(
         registry, "Implementations.Gameplay.Units.PlayerController");
     engine::Register<developer::RestartButton, engine::Component>(registry, "Implementations.Developer.RestartButton");

@@ -34,7 +34,8 @@ void FpsCounter::OnFrame() {
 }
 
 FpsDisplay::FpsDisplay() {
-    for (int i = 0; i <= MaxShown; ++i) _stringFromFps[static_cast<std::size_t>(i)] = (i < 10 ? "0" : "") + std::to_string(i);
+    for (int i = 0; i <= MaxShown; ++i)
+        _stringFromFps[static_cast<std::size_t>(i)] = (i < 10 ? "0" : "") + std::to_string(i);
 }
 
 std::string FpsDisplay::TextFor(std::int32_t fps) const {

@@ -1,14 +1,14 @@
 // The foot soldier on real navigation: patrol, aggression, the run to his attack point, aim and fire.
 #include <gtest/gtest.h>
 
-#include "game/combat/units/EnemyController.h"
 #include "EnemyScene.h"
+#include "game/combat/units/EnemyController.h"
 
 namespace {
 
-using engine::Vector3;
 using enemy_scene::CountingController;
 using enemy_scene::RecordingWeapon;
+using engine::Vector3;
 
 class FootSoldier : public enemy_scene::EnemyScene {
 protected:

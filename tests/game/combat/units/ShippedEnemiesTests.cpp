@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "EnemyScene.h"
 #include "engine/content/AssetCatalogue.h"
 #include "engine/physics/RagdollController.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,7 +16,6 @@
 #include "game/combat/weapons/EnemyWeapon.h"
 #include "game/core/assets/SpawnObject.h"
 #include "game/ui/hud/UnitMarkers.h"
-#include "EnemyScene.h"
 
 namespace {
 

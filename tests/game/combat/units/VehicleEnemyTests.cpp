@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "EnemyScene.h"
 #include "engine/animation/Rigging.h"
 #include "game/combat/units/AirEnemyController.h"
 #include "game/combat/units/CannonController.h"
@@ -12,13 +13,12 @@
 #include "game/combat/units/DestructibleEnemyController.h"
 #include "game/combat/units/EnemyController.h"
 #include "support/LogCapture.h"
-#include "EnemyScene.h"
 
 namespace {
 
-using engine::Vector3;
 using enemy_scene::CountingController;
 using enemy_scene::RecordingWeapon;
+using engine::Vector3;
 
 class Vehicles : public enemy_scene::EnemyScene {
 protected:
@@ -153,8 +153,8 @@ TEST_F(Vehicles, ACannonTracksFromItsFirstActivationAndFiresFromItsSecond) {
 
 TEST_F(Vehicles, AnAircraftTurnsToEachPointFliesToItThenBreaksOffToFireEveryGunAboveThePlayer) {
     game::Enemy& unit = Body("Gunship", {0, 10, 0});
-    unit.AddAttribute<game::ParametersTag, game::SpeedAttribute>(std::make_shared<game::ParametersTag>(),
-                                                                 std::make_shared<game::SpeedAttribute>(3.0f, 0.0f, 0.0f));
+    unit.AddAttribute<game::ParametersTag, game::SpeedAttribute>(
+        std::make_shared<game::ParametersTag>(), std::make_shared<game::SpeedAttribute>(3.0f, 0.0f, 0.0f));
     RecordingWeapon& left = Gun(unit.GetTransform(), 0.8f, 0.8f, {-2, 0.5f, 1});
     RecordingWeapon& right = Gun(unit.GetTransform(), 0.8f, 0.8f, {2, 0.5f, 1});
     auto& aircraft = Controller<game::AirEnemyController>(unit);
@@ -247,47 +247,46 @@ TEST_P(DeadEnemy, IgnoresHitsAndActivationsAndStartsNoAttack) {
     EXPECT_LT(engine::Maths::Angle(turret.GetTransform().Rotation(), head), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, DeadEnemy,
-    ::testing::Values(
-        Kind{"Soldier",
-             [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun, engine::Transform&)
-                 -> game::units::EnemyControllerBase& {
-                 auto& c = s.Controller<game::EnemyController>(unit);
-                 c.Set(s.Agent(unit), gun, {}, s.Point({0, 0, -5}));
-                 return c;
-             }},
-        Kind{"Rider",
-             [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun, engine::Transform&)
-                 -> game::units::EnemyControllerBase& {
-                 auto& c = s.Controller<game::EnemyController>(unit);
-                 c.Set(nullptr, gun, {}, nullptr, true);
-                 return c;
-             }},
-        Kind{"ArmedCar",
-             [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun, engine::Transform& turret)
-                 -> game::units::EnemyControllerBase& {
-                 auto& c = s.Controller<game::CarController>(unit);
-                 c.Set(s.Agent(unit), s.Point({6, 0, 10}), true, gun, turret);
-                 return c;
-             }},
-        Kind{"Cannon",
-             [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun, engine::Transform& turret)
-                 -> game::units::EnemyControllerBase& {
-                 auto& c = s.Controller<game::CannonController>(unit);
-                 c.Set(turret, gun);
-                 return c;
-             }},
-        Kind{"Aircraft",
-             [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun, engine::Transform&)
-                 -> game::units::EnemyControllerBase& {
-                 unit.AddAttribute<game::ParametersTag, game::SpeedAttribute>(
-                     std::make_shared<game::ParametersTag>(), std::make_shared<game::SpeedAttribute>(3.0f, 0.0f, 0.0f));
-                 auto& c = s.Controller<game::AirEnemyController>(unit);
-                 c.Set({gun}, {});
-                 return c;
-             }}),
-    [](const ::testing::TestParamInfo<Kind>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryKind, DeadEnemy,
+                         ::testing::Values(Kind{"Soldier",
+                                                [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun,
+                                                   engine::Transform&) -> game::units::EnemyControllerBase& {
+                                                    auto& c = s.Controller<game::EnemyController>(unit);
+                                                    c.Set(s.Agent(unit), gun, {}, s.Point({0, 0, -5}));
+                                                    return c;
+                                                }},
+                                           Kind{"Rider",
+                                                [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun,
+                                                   engine::Transform&) -> game::units::EnemyControllerBase& {
+                                                    auto& c = s.Controller<game::EnemyController>(unit);
+                                                    c.Set(nullptr, gun, {}, nullptr, true);
+                                                    return c;
+                                                }},
+                                           Kind{"ArmedCar",
+                                                [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun,
+                                                   engine::Transform& turret) -> game::units::EnemyControllerBase& {
+                                                    auto& c = s.Controller<game::CarController>(unit);
+                                                    c.Set(s.Agent(unit), s.Point({6, 0, 10}), true, gun, turret);
+                                                    return c;
+                                                }},
+                                           Kind{"Cannon",
+                                                [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun,
+                                                   engine::Transform& turret) -> game::units::EnemyControllerBase& {
+                                                    auto& c = s.Controller<game::CannonController>(unit);
+                                                    c.Set(turret, gun);
+                                                    return c;
+                                                }},
+                                           Kind{"Aircraft",
+                                                [](Vehicles& s, game::Enemy& unit, RecordingWeapon& gun,
+                                                   engine::Transform&) -> game::units::EnemyControllerBase& {
+                                                    unit.AddAttribute<game::ParametersTag, game::SpeedAttribute>(
+                                                        std::make_shared<game::ParametersTag>(),
+                                                        std::make_shared<game::SpeedAttribute>(3.0f, 0.0f, 0.0f));
+                                                    auto& c = s.Controller<game::AirEnemyController>(unit);
+                                                    c.Set({gun}, {});
+                                                    return c;
+                                                }}),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return info.param.name; });
 
 TEST_F(Vehicles, AControllerDisabledBeforeItsWiringIsNoError) {
     testing_support::LogCapture log;

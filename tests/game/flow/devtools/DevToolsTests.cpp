@@ -111,18 +111,18 @@ TEST(CheatMenu, ReadsOnlyWholeNumbersOfTheSixteenBitRange) {
         std::optional<std::int16_t> level;
     };
     for (const Case& c : std::vector<Case>{{"3", 3},
-                                          {" 12 ", 12},
-                                          {"+4", 4},
-                                          {"-2", -2},
-                                          {"32767", 32767},
-                                          {"-32768", -32768},
-                                          {"32768", std::nullopt},
-                                          {"abc", std::nullopt},
-                                          {"3a", std::nullopt},
-                                          {"1.5", std::nullopt},
-                                          {"", std::nullopt},
-                                          {"+-1", std::nullopt},
-                                          {"1 2", std::nullopt}})
+                                           {" 12 ", 12},
+                                           {"+4", 4},
+                                           {"-2", -2},
+                                           {"32767", 32767},
+                                           {"-32768", -32768},
+                                           {"32768", std::nullopt},
+                                           {"abc", std::nullopt},
+                                           {"3a", std::nullopt},
+                                           {"1.5", std::nullopt},
+                                           {"", std::nullopt},
+                                           {"+-1", std::nullopt},
+                                           {"1 2", std::nullopt}})
         EXPECT_EQ(game::CheatMenu::ParseLevelNumber(c.text), c.level) << '"' << c.text << '"';
 }
 
@@ -164,7 +164,8 @@ TEST_F(ForceTool, ScattersItsBodiesAwayFromItselfAndPutsThemBack) {
     for (auto* body : bodies) {
         EXPECT_FALSE(body->IsKinematic());
         const engine::Vector3 at = body->GetTransform().Position();
-        EXPECT_GT(glm::length(at), glm::length(body == bodies[0] ? engine::Vector3(2, 1, 0) : engine::Vector3(-1, 1, 3)));
+        EXPECT_GT(glm::length(at),
+                  glm::length(body == bodies[0] ? engine::Vector3(2, 1, 0) : engine::Vector3(-1, 1, 3)));
     }
     tool->ResetIt();
     EXPECT_FALSE(record->Enabled());

@@ -38,8 +38,9 @@ nlohmann::json ReadContent(const std::string& file) {
 TEST(DeveloperBoot, DiffersFromTheFirstSceneOnlyInItsLevelsAndItsScenesUnderEveryLevel) {
     std::string boot = ReadContent("boot.scene.json").dump();
     const std::string developer = ReadContent("developer.scene.json").dump();
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"Configs/LoadingConfig", "Configs/DeveloperLoadingConfig"},
-                                   {"Configs/LevelsConfig", "Configs/DeveloperLevelsConfig"}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"Configs/LoadingConfig", "Configs/DeveloperLoadingConfig"},
+          {"Configs/LevelsConfig", "Configs/DeveloperLevelsConfig"}}) {
         const auto at = boot.find('"' + from + '"');
         ASSERT_NE(at, std::string::npos) << from;
         boot.replace(at + 1, from.size(), to);
@@ -110,8 +111,12 @@ TEST_F(DeveloperGame, TheCheatPanelLoadsATypedLevelWithoutSavingAndIgnoresOtherT
 
     field->SetText("3");
     TapTool("Panel/Go");
-    ASSERT_TRUE(game.RunUntil([&] { return game.world.FindScene("Levels/Scenes/TestRange") && Controller() != first &&
-                                           Controller() && !Resolve<game::LoadingManager>().IsLoading(); }, 20));
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return game.world.FindScene("Levels/Scenes/TestRange") && Controller() != first && Controller() &&
+                   !Resolve<game::LoadingManager>().IsLoading();
+        },
+        20));
     EXPECT_EQ(levels.CurrentLevel(), 3);
     EXPECT_EQ(levels.AvailableLevel(), 1);
     EXPECT_EQ(game.world.FindScene("Levels/Scenes/Outpost"), nullptr);
@@ -168,7 +173,8 @@ TEST_F(DeveloperGame, TheRestartButtonPlaysTheLevelAgainUnderItsNewController) {
     EXPECT_EQ(button->Controller(), first);
     OpenPanel();
     TapTool("Panel/Restart");
-    ASSERT_TRUE(game.RunUntil([&] { return !first && Controller() && !Resolve<game::LoadingManager>().IsLoading(); }, 20));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return !first && Controller() && !Resolve<game::LoadingManager>().IsLoading(); }, 20));
     EXPECT_EQ(button->Controller(), engine::Ref<game::GameplayController>(Controller()));
     EXPECT_EQ(Resolve<game::LevelsManager>().CurrentLevel(), 1);
 }

@@ -64,7 +64,8 @@ TEST_F(Outpost, EveryKindOfEnemyIsFoughtSpotBySpotAndTheLevelIsWonOnceTheLastOne
         ASSERT_FALSE(Enemies(*spot).empty());
         for (game::Enemy* enemy : Enemies(*spot)) {
             EXPECT_FALSE(enemy->Object().ActiveInHierarchy()) << enemy->Object().Name() << " shows before its fight";
-            const game::units::UnitController* unitController = enemy->Object().GetComponent<game::units::UnitController>();
+            const game::units::UnitController* unitController =
+                enemy->Object().GetComponent<game::units::UnitController>();
             ASSERT_NE(unitController, nullptr);
             kinds.insert(typeid(*unitController));
             ++enemies;
