@@ -21,7 +21,10 @@ constexpr float PassiveStopMetres = 4;
 constexpr double AimSettleSeconds = 1.2;
 // A hold that has spent no round after this long belongs to a weapon that fires on release.
 constexpr double FireOnReleaseSeconds = 0.6;
-constexpr float AimedDegrees = 2.5f;
+// How near the chest the aim line must pass, and how often and how far the aim is dragged.
+constexpr float AimedMetres = 0.2f;
+constexpr double DragSeconds = 0.1;
+constexpr float MaxDragPixels = 60;
 // Enemies are aimed at their chest, not their feet.
 constexpr float ChestMetres = 1.2f;
 // The joystick is dragged past its radius, for a full step.
@@ -132,35 +135,60 @@ void Fight::Aim(const engine::Vector3& target, double now) {
         _driver.Down(_aim.id, *_aim.at);
         _aimSince = now;
         _ammoAtPress = ammo.value_or(-1);
-        _lastYawError.reset();
+        _yaw.lastError.reset();
+        _pitch.lastError.reset();
         return;
     }
     if (now - _aimSince < AimSettleSeconds) return;
-    const std::optional<screens::View> view = screens::MainView(_driver);
+    // The crosshair's sweep runs along the aim camera's line, which looks over the shoulder at a point ahead of the
+    // pivot: a drag turns the pivot, and the line by another amount, so the error is measured on the line itself.
+    const std::optional<screens::View> view = screens::AimView(_driver);
     if (!view) return;
 
-    // The angles from the view's line to the target: right and up are positive.
-    const engine::Vector3 way = glm::normalize(target - view->position);
+    // The angles from the aim line to the target: right and up are positive.
+    const engine::Vector3 offset = target - view->position;
+    const float distance = glm::length(offset);
+    if (distance < 1e-3f) return;
+    const engine::Vector3 way = offset / distance;
     const engine::Vector3 forward = glm::normalize(view->forward);
     const float yaw = Degrees(std::atan2(glm::dot(way, glm::normalize(view->right)), glm::dot(way, forward)));
     const float pitch =
         Degrees(std::asin(std::clamp(way.y, -1.0f, 1.0f))) - Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
-    // A drag that made the error grow turns the other way: learn the sign from it.
-    if (_lastYawError && std::abs(yaw) > std::abs(*_lastYawError) + 0.5f && std::abs(*_lastYawError) > AimedDegrees)
-        _pixelsPerDegree = -_pixelsPerDegree;
-    _lastYawError = yaw;
-
-    const bool aimed = std::abs(yaw) < AimedDegrees && std::abs(pitch) < AimedDegrees * 2;
+    // On target while the line passes within a hand of the chest (a soldier's hull is about half a metre wide).
+    const float tolerance = std::max(0.4f, Degrees(std::atan2(AimedMetres, distance)));
+    const bool aimed = std::abs(yaw) < tolerance && std::abs(pitch) < tolerance * 2;
     if (!aimed) {
-        const float step = 40;
-        const engine::Vector2 drag{std::clamp(yaw * _pixelsPerDegree, -step, step),
-                                   std::clamp(pitch * std::abs(_pixelsPerDegree), -step, step)};
+        // Drag only as often as the aim camera catches up with the pivot, so that each drag's turn is seen whole.
+        if (now - _lastDrag < DragSeconds) return;
+        _lastDrag = now;
+        const engine::Vector2 drag{_yaw.Drag(yaw), _pitch.Drag(pitch)};
         *_aim.at += drag;
         _driver.Move(_aim.id, *_aim.at);
         return;
     }
     // On target: a weapon that fires while held spends rounds; one that fires on release has spent none.
     if (now - _aimSince > AimSettleSeconds + FireOnReleaseSeconds && ammo && *ammo == _ammoAtPress) Lift(_aim);
+}
+
+float Fight::Axis::Drag(float error) {
+    if (lastError && std::abs(lastDrag) >= 2) {
+        // Degrees of error taken away by each pixel of the last drag; the enemy's own steps blur it, so a small or
+        // unclear change keeps what was learnt.
+        const float taken = (*lastError - error) / lastDrag;
+        const float change = std::abs(*lastError - error);
+        if (change > 0.15f && std::abs(taken) > 1e-3f) {
+            const float measured = std::clamp(1.0f / taken, -60.0f, 60.0f);
+            if ((measured > 0) != (pixelsPerDegree > 0))
+                pixelsPerDegree = -pixelsPerDegree;
+            else
+                pixelsPerDegree = 0.5f * pixelsPerDegree + 0.5f * measured;
+            if (std::abs(pixelsPerDegree) < 2) pixelsPerDegree = pixelsPerDegree < 0 ? -2.0f : 2.0f;
+        }
+    }
+    lastError = error;
+    // A little short of the whole error, so that a wrong size does not swing the aim to and fro.
+    lastDrag = std::clamp(0.7f * error * pixelsPerDegree, -MaxDragPixels, MaxDragPixels);
+    return lastDrag;
 }
 
 void Fight::Lift(Finger& finger) {

@@ -53,10 +53,19 @@ private:
     engine::Vector2 _walkAnchor{0};
     Finger _aim{2, std::nullopt};
     double _aimSince = 0;
+    double _lastDrag = 0;
     int _ammoAtPress = -1;
-    // The drag that turns the aim right by one degree, in pixels; its sign is learnt from the turn it gives.
-    float _pixelsPerDegree = 6;
-    std::optional<float> _lastYawError;
+    // One way of the drag (across or up the screen) and the aim's turn it gives: the pixels that take one degree of
+    // error away, their sign and size learnt from what the last drag did to the error.
+    struct Axis {
+        float pixelsPerDegree = 10;
+        std::optional<float> lastError;
+        float lastDrag = 0;
+        // The drag for this error, after learning from the last one.
+        float Drag(float error);
+    };
+    Axis _yaw;
+    Axis _pitch;
 };
 
 }  // namespace playtest

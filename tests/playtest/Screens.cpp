@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/cameras/VirtualCamera.h"
+
 #include "engine/widgets/Text.h"
 #include "game/combat/devices/DeviceAttributes.h"
 #include "game/combat/devices/RangedWeaponDevice.h"
@@ -10,6 +12,7 @@
 #include "game/core/app/GameScope.h"
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/NumberAttributes.h"
+#include "game/flow/camera/CameraController.h"
 #include "game/flow/joystick/Joystick.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/progression/levels/LevelsManager.h"
@@ -152,6 +155,14 @@ std::optional<int> Ammo(Driver& driver) {
 
 std::optional<View> MainView(Driver& driver) {
     engine::SceneObject* camera = driver.Game().world.FindWithTag("MainCamera");
+    if (!camera) return std::nullopt;
+    const engine::Transform& at = camera->GetTransform();
+    return View{at.Position(), at.Forward(), at.Right()};
+}
+
+std::optional<View> AimView(Driver& driver) {
+    auto* controller = driver.Find<game::CameraController>();
+    engine::VirtualCamera* camera = controller ? controller->AimCamera() : nullptr;
     if (!camera) return std::nullopt;
     const engine::Transform& at = camera->GetTransform();
     return View{at.Position(), at.Forward(), at.Right()};

@@ -66,6 +66,9 @@ struct View {
     engine::Vector3 right{1, 0, 0};
 };
 std::optional<View> MainView(Driver& driver);
+// The aim camera's line while the player aims: the weapon's crosshair sweep starts there and runs along its forward,
+// so an aim is on a target when this line meets it. Nothing while no aim camera is set.
+std::optional<View> AimView(Driver& driver);
 
 }  // namespace screens
 
