@@ -17,6 +17,10 @@ constexpr float ApproachMetres = 0.5f;
 // Nearer than this a shown enemy is fought from where the player stands; a passive player stops here.
 constexpr float FightMetres = 18;
 constexpr float PassiveStopMetres = 4;
+// A walk that has gone less than this far in this long is blocked.
+constexpr double BlockedSeconds = 1;
+constexpr float BlockedMetres = 0.3f;
+constexpr double DetourSeconds = 1.5;
 // The aim's turn and the time it takes before the weapon can fire (the aim button's press turns the view first).
 constexpr double AimSettleSeconds = 1.2;
 // A hold that has spent no round after this long belongs to a weapon that fires on release.
@@ -46,6 +50,7 @@ void Fight::WatchProgress(double now) {
     const bool killed = kills > _kills;
     if (killed) {
         _kills = kills;
+        _detours = 0;
         _nearest = std::numeric_limits<float>::infinity();
         _driver.Progress(fmt::format("kill {}", kills));
     }
@@ -79,9 +84,24 @@ void Fight::Step() {
             Lift(_walk);
         return;
     }
+    // A walk that stands still against a wall is turned aside for a while, each time to the other side.
+    if (!_walk.at) {
+        _walkCheck = now + BlockedSeconds;
+        _walkFrom = *player;
+    } else if (now >= _walkCheck) {
+        if (now >= _detourUntil && glm::length(*player - _walkFrom) < BlockedMetres) {
+            _detourUntil = now + DetourSeconds * static_cast<double>(++_detours);
+            _detourSide = -_detourSide;
+        }
+        _walkCheck = now + BlockedSeconds;
+        _walkFrom = *player;
+    }
     if (target->shown && target->distance < FightMetres)
         Aim(target->position + engine::Vector3{0, ChestMetres, 0}, now);
-    else
+    else if (now < _detourUntil) {
+        const engine::Vector3 way = target->position - *player;
+        Walk(*player, *player + engine::Vector3{way.z, 0, -way.x} * _detourSide);
+    } else
         Walk(*player, target->position);
 }
 

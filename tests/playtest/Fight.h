@@ -51,6 +51,13 @@ private:
 
     Finger _walk{1, std::nullopt};
     engine::Vector2 _walkAnchor{0};
+    // Where the walk stood at its last check, and when the next one is; a walk found standing still goes aside,
+    // to one side and then the other, each time for longer until the next kill.
+    engine::Vector3 _walkFrom{0};
+    double _walkCheck = 0;
+    double _detourUntil = 0;
+    float _detourSide = -1;
+    int _detours = 0;
     Finger _aim{2, std::nullopt};
     double _aimSince = 0;
     double _lastDrag = 0;

@@ -149,6 +149,8 @@ std::optional<int> Ammo(Driver& driver) {
     game::Player* player = driver.Find<game::Player>();
     auto active = player ? player->GetAttribute<game::ParametersTag, game::ActiveDeviceAttribute>() : nullptr;
     auto* gun = active ? dynamic_cast<game::RangedWeaponDevice*>(active->Value().Get()) : nullptr;
+    // A walker carries its guns on mounts, not as the device in hand: the first one mounted counts.
+    if (!gun && player) gun = player->Object().GetComponentInChildren<game::RangedWeaponDevice>();
     if (!gun) return std::nullopt;
     return gun->CheckAmmoCounter();
 }
