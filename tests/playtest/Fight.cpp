@@ -15,7 +15,7 @@ namespace {
 constexpr double PictureSeconds = 5;
 constexpr float ApproachMetres = 0.5f;
 // Nearer than this a shown enemy is fought from where the player stands; a passive player stops here.
-constexpr float FightMetres = 18;
+constexpr float FightMetres = 24;
 constexpr float PassiveStopMetres = 4;
 // A walk that has gone less than this far in this long is blocked.
 constexpr double BlockedSeconds = 1;
@@ -28,6 +28,8 @@ constexpr double FireOnReleaseSeconds = 0.6;
 // How near the chest the aim line must pass, and how often and how far the aim is dragged.
 constexpr float AimedMetres = 0.2f;
 constexpr double DragSeconds = 0.1;
+// The aim is held still this long before a weapon that fires on release is let go.
+constexpr double SteadySeconds = 0.3;
 constexpr float MaxDragPixels = 60;
 // Enemies are aimed at their chest, not their feet.
 constexpr float ChestMetres = 1.2f;
@@ -187,7 +189,15 @@ void Fight::Aim(const engine::Vector3& target, double now) {
         return;
     }
     // On target: a weapon that fires while held spends rounds; one that fires on release has spent none.
-    if (now - _aimSince > AimSettleSeconds + FireOnReleaseSeconds && ammo && *ammo == _ammoAtPress) Lift(_aim);
+    // Once seen to fire on release, the weapon is let go as soon as the aim is on.
+    if (_firesOnRelease) {
+        if (now - _lastDrag > SteadySeconds) Lift(_aim);
+        return;
+    }
+    if (now - _aimSince > AimSettleSeconds + FireOnReleaseSeconds && ammo && *ammo == _ammoAtPress) {
+        _firesOnRelease = true;
+        Lift(_aim);
+    }
 }
 
 float Fight::Axis::Drag(float error) {

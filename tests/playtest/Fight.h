@@ -62,6 +62,7 @@ private:
     double _aimSince = 0;
     double _lastDrag = 0;
     int _ammoAtPress = -1;
+    bool _firesOnRelease = false;
     // One way of the drag (across or up the screen) and the aim's turn it gives: the pixels that take one degree of
     // error away, their sign and size learnt from what the last drag did to the error.
     struct Axis {
