@@ -2,6 +2,7 @@
 #include "engine/content/Fields.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Component.h"
+#include "game/GameClassNames.h"
 #include "game/Registration.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
@@ -29,89 +30,81 @@
 
 namespace game {
 
-namespace {
-
-template <class T, class Base = void>
-void Add(engine::ClassRegistry& registry, std::string_view space, std::string_view name) {
-    engine::Register<T, Base>(registry, "Implementations." + std::string(space) + "." + std::string(name));
-}
-
-}  // namespace
-
 void RegisterProgressionClasses(engine::ClassRegistry& registry) {
-    Add<ItemData, AttributableAssetData>(registry, "Items", "ItemData");
-    Add<Item, Attributable>(registry, "Items", "Item");
-    Add<AmountAttribute, IntAttribute>(registry, "Items", "AmountAttribute");
-    Add<UniqueIdAttribute, StringAttribute>(registry, "Items", "UniqueIdAttribute");
-    Add<ItemAttribute, IAttribute>(registry, "Items", "ItemAttribute");
-    Add<ItemParameters>(registry, "Items", "ItemParameters");
-    Add<ItemsConfig, engine::DataAsset>(registry, "Items", "ItemsConfig");
-    Add<ItemsManager>(registry, "Items", "ItemsManager");
-    Add<ItemsManagerInstaller, engine::IInstaller>(registry, "Items", "ItemsManagerInstaller");
-    Add<InventoryConfig, engine::DataAsset>(registry, "Items", "InventoryConfig");
-    Add<InventoryManager>(registry, "Items", "InventoryManager");
-    Add<InventoryManagerInstaller, engine::IInstaller>(registry, "Items", "InventoryManagerInstaller");
-    Add<InventoryCheat, engine::Component>(registry, "Items", "InventoryCheat");
+    RegisterInSpace<ItemData, AttributableAssetData>(registry, "Items", "ItemData");
+    RegisterInSpace<Item, Attributable>(registry, "Items", "Item");
+    RegisterInSpace<AmountAttribute, IntAttribute>(registry, "Items", "AmountAttribute");
+    RegisterInSpace<UniqueIdAttribute, StringAttribute>(registry, "Items", "UniqueIdAttribute");
+    RegisterInSpace<ItemAttribute, IAttribute>(registry, "Items", "ItemAttribute");
+    RegisterInSpace<ItemParameters>(registry, "Items", "ItemParameters");
+    RegisterInSpace<ItemsConfig, engine::DataAsset>(registry, "Items", "ItemsConfig");
+    RegisterInSpace<ItemsManager>(registry, "Items", "ItemsManager");
+    RegisterInSpace<ItemsManagerInstaller, engine::IInstaller>(registry, "Items", "ItemsManagerInstaller");
+    RegisterInSpace<InventoryConfig, engine::DataAsset>(registry, "Items", "InventoryConfig");
+    RegisterInSpace<InventoryManager>(registry, "Items", "InventoryManager");
+    RegisterInSpace<InventoryManagerInstaller, engine::IInstaller>(registry, "Items", "InventoryManagerInstaller");
+    RegisterInSpace<InventoryCheat, engine::Component>(registry, "Items", "InventoryCheat");
 
-    Add<Token, engine::DataAsset>(registry, "Tokens", "Token");
-    Add<TokensConfig, engine::DataAsset>(registry, "Tokens", "TokensConfig");
-    Add<TokensManager>(registry, "Tokens", "TokensManager");
-    Add<TokensManagerInstaller, engine::IInstaller>(registry, "Tokens", "TokensManagerInstaller");
+    RegisterInSpace<Token, engine::DataAsset>(registry, "Tokens", "Token");
+    RegisterInSpace<TokensConfig, engine::DataAsset>(registry, "Tokens", "TokensConfig");
+    RegisterInSpace<TokensManager>(registry, "Tokens", "TokensManager");
+    RegisterInSpace<TokensManagerInstaller, engine::IInstaller>(registry, "Tokens", "TokensManagerInstaller");
 
-    Add<IPrice>(registry, "Purchases", "IPrice");
-    Add<ItemPrice, IPrice>(registry, "Purchases", "ItemPrice");
-    Add<IPriceHandler>(registry, "Purchases", "IPriceHandler");
-    Add<ItemPriceHandler, IPriceHandler>(registry, "Purchases", "ItemPriceHandler");
-    Add<PriceAttribute, IAttribute>(registry, "Purchases", "PriceAttribute");
-    Add<PurchasesServiceInstaller, engine::IInstaller>(registry, "Purchases", "PurchasesServiceInstaller");
-    Add<PurchasesManager>(registry, "Purchases", "PurchasesManager");
-    Add<PurchasesManagerInstaller, engine::IInstaller>(registry, "Purchases", "PurchasesManagerInstaller");
+    RegisterInSpace<IPrice>(registry, "Purchases", "IPrice");
+    RegisterInSpace<ItemPrice, IPrice>(registry, "Purchases", "ItemPrice");
+    RegisterInSpace<IPriceHandler>(registry, "Purchases", "IPriceHandler");
+    RegisterInSpace<ItemPriceHandler, IPriceHandler>(registry, "Purchases", "ItemPriceHandler");
+    RegisterInSpace<PriceAttribute, IAttribute>(registry, "Purchases", "PriceAttribute");
+    RegisterInSpace<PurchasesServiceInstaller, engine::IInstaller>(registry, "Purchases", "PurchasesServiceInstaller");
+    RegisterInSpace<PurchasesManager>(registry, "Purchases", "PurchasesManager");
+    RegisterInSpace<PurchasesManagerInstaller, engine::IInstaller>(registry, "Purchases", "PurchasesManagerInstaller");
 
-    Add<IReward>(registry, "Rewards", "IReward");
-    Add<ItemReward, IReward>(registry, "Rewards", "ItemReward");
-    Add<IRewardHandler>(registry, "Rewards", "IRewardHandler");
-    Add<ItemRewardHandler, IRewardHandler>(registry, "Rewards", "ItemRewardHandler");
-    Add<RewardsServiceInstaller, engine::IInstaller>(registry, "Rewards", "RewardsServiceInstaller");
-    Add<RewardsManager>(registry, "Rewards", "RewardsManager");
-    Add<RewardsManagerInstaller, engine::IInstaller>(registry, "Rewards", "RewardsManagerInstaller");
-    Add<RewardPartController, engine::Component>(registry, "Rewards", "RewardPartController");
+    RegisterInSpace<IReward>(registry, "Rewards", "IReward");
+    RegisterInSpace<ItemReward, IReward>(registry, "Rewards", "ItemReward");
+    RegisterInSpace<IRewardHandler>(registry, "Rewards", "IRewardHandler");
+    RegisterInSpace<ItemRewardHandler, IRewardHandler>(registry, "Rewards", "ItemRewardHandler");
+    RegisterInSpace<RewardsServiceInstaller, engine::IInstaller>(registry, "Rewards", "RewardsServiceInstaller");
+    RegisterInSpace<RewardsManager>(registry, "Rewards", "RewardsManager");
+    RegisterInSpace<RewardsManagerInstaller, engine::IInstaller>(registry, "Rewards", "RewardsManagerInstaller");
+    RegisterInSpace<RewardPartController, engine::Component>(registry, "Rewards", "RewardPartController");
 
-    Add<UpgradeData, AttributableAssetData>(registry, "Upgrades", "UpgradeData");
-    Add<UpgradeConfig, engine::DataAsset>(registry, "Upgrades", "UpgradeConfig");
-    Add<UpgradeManager>(registry, "Upgrades", "UpgradeManager");
-    Add<UpgradeManagerInstaller, engine::IInstaller>(registry, "Upgrades", "UpgradeManagerInstaller");
+    RegisterInSpace<UpgradeData, AttributableAssetData>(registry, "Upgrades", "UpgradeData");
+    RegisterInSpace<UpgradeConfig, engine::DataAsset>(registry, "Upgrades", "UpgradeConfig");
+    RegisterInSpace<UpgradeManager>(registry, "Upgrades", "UpgradeManager");
+    RegisterInSpace<UpgradeManagerInstaller, engine::IInstaller>(registry, "Upgrades", "UpgradeManagerInstaller");
 
-    Add<LoadingParameters>(registry, "Loading", "LoadingParameters");
-    Add<LoadingData, AttributableAssetData>(registry, "Loading", "LoadingData");
-    Add<LoadingConfig, engine::DataAsset>(registry, "Loading", "LoadingConfig");
-    Add<LoadingManager>(registry, "Loading", "LoadingManager");
-    Add<LoadingManagerInstaller, engine::IInstaller>(registry, "Loading", "LoadingManagerInstaller");
-    Add<LevelData, AttributableAssetData>(registry, "Levels", "LevelData");
-    Add<LevelsConfig, engine::DataAsset>(registry, "Levels", "LevelsConfig");
-    Add<LevelsManager>(registry, "Levels", "LevelsManager");
-    Add<LevelsManagerInstaller, engine::IInstaller>(registry, "Levels", "LevelsManagerInstaller");
+    RegisterInSpace<LoadingParameters>(registry, "Loading", "LoadingParameters");
+    RegisterInSpace<LoadingData, AttributableAssetData>(registry, "Loading", "LoadingData");
+    RegisterInSpace<LoadingConfig, engine::DataAsset>(registry, "Loading", "LoadingConfig");
+    RegisterInSpace<LoadingManager>(registry, "Loading", "LoadingManager");
+    RegisterInSpace<LoadingManagerInstaller, engine::IInstaller>(registry, "Loading", "LoadingManagerInstaller");
+    RegisterInSpace<LevelData, AttributableAssetData>(registry, "Levels", "LevelData");
+    RegisterInSpace<LevelsConfig, engine::DataAsset>(registry, "Levels", "LevelsConfig");
+    RegisterInSpace<LevelsManager>(registry, "Levels", "LevelsManager");
+    RegisterInSpace<LevelsManagerInstaller, engine::IInstaller>(registry, "Levels", "LevelsManagerInstaller");
 
-    Add<Condition>(registry, "Quests", "Condition");
-    Add<ValueCondition<std::int32_t>, Condition>(registry, "Quests", "ValueCondition<Int32>");
-    Add<BiggerOrEqualCondition<std::int32_t>, ValueCondition<std::int32_t>>(registry, "Quests",
-                                                                            "BiggerOrEqualCondition<Int32>");
-    Add<QuestCompletedCondition, BiggerOrEqualCondition<std::int32_t>>(registry, "Quests", "QuestCompletedCondition");
-    Add<NodeCondition, Condition>(registry, "Quests", "NodeCondition");
-    Add<AndCondition, NodeCondition>(registry, "Quests", "AndCondition");
-    Add<OrCondition, NodeCondition>(registry, "Quests", "OrCondition");
-    Add<ConditionAttribute, IAttribute>(registry, "Quests", "ConditionAttribute");
-    Add<ActivateConditionAttribute, ConditionAttribute>(registry, "Quests", "ActivateConditionAttribute");
-    Add<CompleteConditionAttribute, ConditionAttribute>(registry, "Quests", "CompleteConditionAttribute");
-    Add<RewardAttribute, IAttribute>(registry, "Fundamentals", "RewardAttribute");
-    Add<QuestData, AttributableAssetData>(registry, "Quests", "QuestData");
-    Add<QuestsConfig, engine::DataAsset>(registry, "Quests", "QuestsConfig");
+    RegisterInSpace<Condition>(registry, "Quests", "Condition");
+    RegisterInSpace<ValueCondition<std::int32_t>, Condition>(registry, "Quests", "ValueCondition<Int32>");
+    RegisterInSpace<BiggerOrEqualCondition<std::int32_t>, ValueCondition<std::int32_t>>(
+        registry, "Quests", "BiggerOrEqualCondition<Int32>");
+    RegisterInSpace<QuestCompletedCondition, BiggerOrEqualCondition<std::int32_t>>(registry, "Quests",
+                                                                                   "QuestCompletedCondition");
+    RegisterInSpace<NodeCondition, Condition>(registry, "Quests", "NodeCondition");
+    RegisterInSpace<AndCondition, NodeCondition>(registry, "Quests", "AndCondition");
+    RegisterInSpace<OrCondition, NodeCondition>(registry, "Quests", "OrCondition");
+    RegisterInSpace<ConditionAttribute, IAttribute>(registry, "Quests", "ConditionAttribute");
+    RegisterInSpace<ActivateConditionAttribute, ConditionAttribute>(registry, "Quests", "ActivateConditionAttribute");
+    RegisterInSpace<CompleteConditionAttribute, ConditionAttribute>(registry, "Quests", "CompleteConditionAttribute");
+    RegisterInSpace<RewardAttribute, IAttribute>(registry, "Fundamentals", "RewardAttribute");
+    RegisterInSpace<QuestData, AttributableAssetData>(registry, "Quests", "QuestData");
+    RegisterInSpace<QuestsConfig, engine::DataAsset>(registry, "Quests", "QuestsConfig");
     // Registered on its own: its record lists its flags before its attributes.
-    Add<Quest>(registry, "Quests", "Quest");
-    Add<QuestsManager>(registry, "Quests", "QuestsManager");
-    Add<QuestsManagerInstaller, engine::IInstaller>(registry, "Quests", "QuestsManagerInstaller");
+    RegisterInSpace<Quest>(registry, "Quests", "Quest");
+    RegisterInSpace<QuestsManager>(registry, "Quests", "QuestsManager");
+    RegisterInSpace<QuestsManagerInstaller, engine::IInstaller>(registry, "Quests", "QuestsManagerInstaller");
 
-    Add<AnalyticsManager>(registry, "Analytics", "AnalyticsManager");
-    Add<AnalyticsManagerInstaller, engine::IInstaller>(registry, "Analytics", "AnalyticsManagerInstaller");
+    RegisterInSpace<AnalyticsManager>(registry, "Analytics", "AnalyticsManager");
+    RegisterInSpace<AnalyticsManagerInstaller, engine::IInstaller>(registry, "Analytics", "AnalyticsManagerInstaller");
 }
 
 }  // namespace game
