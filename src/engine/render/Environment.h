@@ -4,9 +4,14 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // The light and air of a world: one sun with a shadow map that follows the view, ambient light blended from the sky
 // above and the ground below, and distance fog that fades into the sky's own gradient. Colours are sRGB.
 struct Environment {
+    static void Describe(Fields<Environment>& fields);
+
     Vector3 sunDirection{-0.45f, -0.8f, 0.4f};  // the way the light travels; need not be unit length
     Color sunColor{1.0f, 0.95f, 0.85f, 1};
     float sunIntensity = 1.0f;

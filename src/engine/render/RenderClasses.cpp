@@ -1,5 +1,6 @@
 #include "engine/render/RenderClasses.h"
 
+#include "engine/render/Atmosphere.h"
 #include "engine/render/EffectRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
@@ -62,6 +63,27 @@ void ParticleSettings::Describe(Fields<ParticleSettings>& fields) {
     fields.Field("maxParticles", &ParticleSettings::maxParticles);
 }
 
+void Environment::Describe(Fields<Environment>& fields) {
+    fields.Field("sunDirection", &Environment::sunDirection);
+    fields.Field("sunColor", &Environment::sunColor);
+    fields.Field("sunIntensity", &Environment::sunIntensity);
+    fields.Field("skyZenith", &Environment::skyZenith);
+    fields.Field("skyHorizon", &Environment::skyHorizon);
+    fields.Field("groundHorizon", &Environment::groundHorizon);
+    fields.Field("skyAmbient", &Environment::skyAmbient);
+    fields.Field("groundAmbient", &Environment::groundAmbient);
+    fields.Field("ambientIntensity", &Environment::ambientIntensity);
+    fields.Field("fog", &Environment::fog);
+    fields.Field("fogStart", &Environment::fogStart);
+    fields.Field("fogEnd", &Environment::fogEnd);
+    fields.Field("shadows", &Environment::shadows);
+    fields.Field("shadowDistance", &Environment::shadowDistance);
+    fields.Field("shadowMapSize", &Environment::shadowMapSize);
+    fields.Field("shadowStrength", &Environment::shadowStrength);
+}
+
+void Atmosphere::Describe(Fields<Atmosphere>& fields) { fields.Field("_settings", &Atmosphere::_settings); }
+
 void Renderer::Describe(Fields<Renderer>& fields) {
     fields.Field("_materials", &Renderer::_materials);
     fields.Field("_castShadows", &Renderer::_castShadows);
@@ -102,6 +124,8 @@ void RegisterRenderClasses(ClassRegistry& registry) {
     Register<ParticleSettings>(registry, "Engine.ParticleSettings");
     Register<ModelAsset, DataAsset>(registry, "Engine.Model");
     Register<MaterialAsset, DataAsset>(registry, "Engine.Material");
+    Register<Environment>(registry, "Engine.Environment");
+    Register<Atmosphere, Component>(registry, "Engine.Atmosphere");
     Register<MeshHolder, Component>(registry, "Engine.MeshHolder");
     Register<Renderer, Component>(registry, "Engine.Renderer");
     Register<MeshRenderer, Renderer>(registry, "Engine.MeshRenderer");
