@@ -5,6 +5,9 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Flow.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "game/combat/units/UnitsSpot.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/ui/hud/InGameScreen.h"
@@ -12,6 +15,19 @@
 namespace game {
 
 namespace {
+
+// The first component of class T on an active object of the loaded scenes: scene by scene in the world's order,
+// each in hierarchy order from its roots.
+template <class T>
+engine::Ref<T> FindInLoadedScenes() {
+    if (!engine::World::HasCurrent()) return {};
+    for (const engine::Scene* scene : engine::World::Current().Scenes()) {
+        if (!scene || !scene->IsLoaded()) continue;
+        for (const engine::SceneObject* root : scene->Roots())
+            if (T* found = root->GetComponentInChildren<T>()) return engine::Ref<T>(*found);
+    }
+    return {};
+}
 
 engine::Task<> WaitThenCall(int milliseconds, std::function<void()> done) {
     co_await engine::Delay(milliseconds);
@@ -50,6 +66,10 @@ void CombatBehavior::Execute(std::function<void()> done) {
     WaitForSpotThenCall(_unitsSpot, std::move(done));
 }
 
+void CombatBehavior::FindDynamicSpotPointController() {
+    _dynamicSpotPointController = FindInLoadedScenes<DynamicSpotPointController>();
+}
+
 void WaitBehavior::Describe(engine::Fields<WaitBehavior>& fields) {
     fields.Field("_delaySeconds", &WaitBehavior::_delaySeconds);
 }
@@ -67,6 +87,8 @@ void MissionComplete::Execute(std::function<void()> done) {
     else
         WaitForLevelThenWrite(_gameplayController, std::move(done));
 }
+
+void MissionComplete::FindGameplayController() { _gameplayController = FindInLoadedScenes<GameplayController>(); }
 
 void InvokeEventBehavior::Describe(engine::Fields<InvokeEventBehavior>& fields) {
     fields.Field("_event", &InvokeEventBehavior::_event);

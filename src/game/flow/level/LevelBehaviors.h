@@ -25,11 +25,16 @@ public:
 
     void Execute(std::function<void()> done) override;
 
+    // An authoring aid: the spot marker becomes the first one found among the active objects of the loaded scenes
+    // (none when there is none). Nothing calls it while the game runs.
+    void FindDynamicSpotPointController();
+
     // For behaviours made in code.
     void Set(engine::Ref<UnitsSpot> spot, engine::Ref<DynamicSpotPointController> marker) {
         _unitsSpot = std::move(spot);
         _dynamicSpotPointController = std::move(marker);
     }
+    const engine::Ref<DynamicSpotPointController>& Marker() const { return _dynamicSpotPointController; }
 
 private:
     engine::Ref<UnitsSpot> _unitsSpot;
@@ -64,10 +69,15 @@ public:
 
     void Execute(std::function<void()> done) override;
 
+    // An authoring aid: the controller becomes the first one found among the active objects of the loaded scenes
+    // (none when there is none). Nothing calls it while the game runs.
+    void FindGameplayController();
+
     // For behaviours made in code.
     void SetGameplayController(engine::Ref<GameplayController> controller) {
         _gameplayController = std::move(controller);
     }
+    const engine::Ref<GameplayController>& Controller() const { return _gameplayController; }
 
 private:
     engine::Ref<GameplayController> _gameplayController;

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Registration.h"
+#include "game/combat/units/UnitsSpot.h"
 #include "game/flow/level/EventTrigger.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/flow/level/LevelBehaviors.h"
@@ -84,6 +85,25 @@ TEST(LevelBehaviors, TheBannerWithoutAControllerFailsAndNeverCallsBack) {
     int calls = 0;
     EXPECT_THROW(banner.Execute([&] { ++calls; }), std::logic_error);
     EXPECT_EQ(calls, 0);
+}
+
+TEST(LevelBehaviors, TheAuthoringAidsTakeTheFirstActiveMarkerAndControllerOfTheLoadedScenes) {
+    Level level;
+    game::MissionComplete banner;
+    banner.FindGameplayController();
+    EXPECT_EQ(banner.Controller().Get(), level.target);
+
+    game::CombatBehavior fight;
+    fight.FindDynamicSpotPointController();
+    EXPECT_FALSE(fight.Marker());  // none in the scenes
+
+    engine::SceneObject& stored = level.s.Object("stored marker", {0, 0, 0});
+    stored.AddComponent<game::DynamicSpotPointController>();
+    stored.SetActive(false);
+    auto& marker = level.s.Object("marker", {0, 0, 0}).AddComponent<game::DynamicSpotPointController>();
+    level.s.Object("second marker", {0, 0, 0}).AddComponent<game::DynamicSpotPointController>();
+    fight.FindDynamicSpotPointController();
+    EXPECT_EQ(fight.Marker().Get(), &marker);
 }
 
 // A trigger box at the origin and a body that drops through it, on a layer of its own.
