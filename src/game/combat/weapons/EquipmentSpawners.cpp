@@ -30,7 +30,7 @@ std::string EquipmentSpawner::StoredChoice(std::string_view slot, std::string_vi
         return std::string(fallback);
     }
     std::string id = _databaseManager->Receive(slot);
-    if (id != fallback && !_templates.contains(id)) {
+    if (id != fallback && !GetCurrentWeapon(id)) {
         // Left as it is, the slot would hold nothing at every start; a right hand without a weapon cannot win.
         engine::Log::Error("The stored " + std::string(slot) + " \"" + id + "\" has no template; it becomes \"" +
                            std::string(fallback) + "\"");
@@ -40,14 +40,19 @@ std::string EquipmentSpawner::StoredChoice(std::string_view slot, std::string_vi
     return id;
 }
 
+std::shared_ptr<AddressableInstantiateContractOf<SpawnObject>> EquipmentSpawner::GetCurrentWeapon(
+    const std::string& key) const {
+    const auto found = _templates.find(key);
+    return found != _templates.end() ? found->second : nullptr;
+}
+
 engine::Task<> EquipmentSpawner::Replace(std::string id) {
     const std::uint64_t choice = ++_choice;
     if (_current) _current->SetActive(false);
     if (_spawned && _assetsManager) _assetsManager->RevokeAsset(_spawned);
     _current = nullptr;
     _currentId = id;
-    const auto found = _templates.find(id);
-    _spawned = found != _templates.end() ? found->second : nullptr;
+    _spawned = GetCurrentWeapon(id);
     if (!_spawned || !_assetsManager) {
         Spawned(nullptr);
         co_return;
@@ -132,11 +137,13 @@ void WeaponSpawner::Construct(AssetsManager& assetsManager, DatabaseManager& dat
     _assetsManager = &assetsManager;
     _databaseManager = &databaseManager;
     _dataManager = &dataManager;
-    if (_hand == EquipmentRecords::RightHand)
-        Replace(StoredChoice(_hand, DefaultWeapon));
-    else if (databaseManager.Contain(_hand))
-        Replace(StoredChoice(_hand, ""));
+    // The right hand always holds a weapon; the left one only once it is unlocked.
+    if (_hand == EquipmentRecords::RightHand || databaseManager.Contain(_hand)) SpawnWeapon();
     SubscribeGameplayController();
+}
+
+engine::Task<> WeaponSpawner::SpawnWeapon() {
+    co_await Replace(StoredChoice(_hand, _hand == EquipmentRecords::RightHand ? DefaultWeapon : ""));
 }
 
 void WeaponSpawner::Spawned(engine::SceneObject* object) {

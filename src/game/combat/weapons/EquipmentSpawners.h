@@ -46,6 +46,8 @@ public:
 
     const engine::Ref<engine::SceneObject>& Current() const { return _current; }
     const std::string& CurrentId() const { return _currentId; }
+    // The template of an item id; null when the id has no entry (the empty id included).
+    std::shared_ptr<AddressableInstantiateContractOf<SpawnObject>> GetCurrentWeapon(const std::string& key) const;
 
 protected:
     EquipmentSpawner() = default;
@@ -106,6 +108,8 @@ protected:
 
 private:
     void Construct(AssetsManager& assetsManager, DatabaseManager& databaseManager, DataManager& dataManager);
+    // Spawns the weapon stored for the hand.
+    engine::Task<> SpawnWeapon();
     engine::Task<> Choose(std::string part);
 
     engine::Ref<HoldWeaponController> _holdWeaponController;
