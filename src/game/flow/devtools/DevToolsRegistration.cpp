@@ -49,18 +49,20 @@ void developer::RestartButton::Describe(engine::Fields<RestartButton>& fields) {
 }
 
 void RegisterDevToolsClasses(engine::ClassRegistry& registry) {
-    engine::Register<CheatMenu, engine::Component>(registry, "Implementations.CheatMenu");
-    engine::Register<SetTimeScale, engine::Component>(registry, "Implementations.SetTimeScale");
-    engine::Register<FpsCounter, engine::Component>(registry, "Implementations.FpsCounter");
-    engine::Register<FpsDisplay, engine::Component>(registry, "Implementations.FpsDisplay");
-    engine::Register<Record, engine::Component>(registry, "Implementations.Record");
-    engine::Register<Force, engine::Component>(registry, "Implementations.Force");
+    // The tools of the developer scene sit outside the game's own spaces: the panel, time scale, frame counter and
+    // force tool under their bare names, the restart button under "Developer".
+    engine::Register<CheatMenu, engine::Component>(registry, "CheatMenu");
+    engine::Register<SetTimeScale, engine::Component>(registry, "SetTimeScale");
+    engine::Register<FpsCounter, engine::Component>(registry, "FpsCounter");
+    engine::Register<FpsDisplay, engine::Component>(registry, "FpsDisplay");
+    engine::Register<Record, engine::Component>(registry, "Record");
+    engine::Register<Force, engine::Component>(registry, "Force");
     engine::Register<gameplay::units::Unit, AttributableComponent>(registry, "Implementations.Gameplay.Units.Unit");
     engine::Register<gameplay::units::UnitController, engine::Component>(
         registry, "Implementations.Gameplay.Units.UnitController");
     engine::Register<gameplay::units::PlayerController, gameplay::units::UnitController>(
         registry, "Implementations.Gameplay.Units.PlayerController");
-    engine::Register<developer::RestartButton, engine::Component>(registry, "Implementations.Developer.RestartButton");
+    engine::Register<developer::RestartButton, engine::Component>(registry, "Developer.RestartButton");
 }
 
 }  // namespace game
