@@ -161,7 +161,8 @@ engine::Task<bool> LoadingManager::LoadEntry(LoadingParameters entry, std::size_
 }
 
 void LoadingManagerInstaller::Describe(engine::Fields<LoadingManagerInstaller>& fields) {
-    fields.Field("_loadingConfig", &LoadingManagerInstaller::_loadingConfig);
+    // Authored as "LoadingConfig", after the configuration it names, where the other installers use "_<field>".
+    fields.Field("LoadingConfig", &LoadingManagerInstaller::_loadingConfig);
 }
 
 void LoadingManagerInstaller::Install(engine::ContainerBuilder& builder) {
