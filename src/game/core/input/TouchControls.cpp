@@ -40,6 +40,31 @@ std::vector<engine::InputAction*> TouchControls::Actions() const {
     return all;
 }
 
+int TouchControls::FindBinding(const engine::InputBinding& mask, engine::InputAction*& action) const {
+    const auto same = [](const std::string& wanted, const std::string& actual) {
+        return wanted.empty() || wanted == actual;
+    };
+    action = nullptr;
+    for (const auto& map : _asset->ActionMaps()) {
+        const std::vector<engine::InputBinding>& bindings = map->Bindings();
+        for (std::size_t i = 0; i < bindings.size(); ++i) {
+            const engine::InputBinding& binding = bindings[i];
+            if (!same(mask.name, binding.name) || !same(mask.id, binding.id) || !same(mask.path, binding.path) ||
+                !same(mask.interactions, binding.interactions) || !same(mask.processors, binding.processors) ||
+                !same(mask.action, binding.action) || (!mask.groups.empty() && !binding.InGroup(mask.groups)))
+                continue;
+            for (const auto& candidate : map->Actions()) {
+                const std::vector<std::size_t>& own = candidate->BindingIndices();
+                const auto at = std::find(own.begin(), own.end(), i);
+                if (at == own.end()) continue;
+                action = candidate.get();
+                return static_cast<int>(at - own.begin());
+            }
+        }
+    }
+    return -1;
+}
+
 const engine::InputControlScheme& TouchControls::Scheme(int& index, std::string_view name) {
     if (index == -1) index = _asset->FindControlSchemeIndex(name);
     if (index < 0) throw engine::InputError("no control scheme \"" + std::string(name) + "\"");

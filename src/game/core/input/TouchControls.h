@@ -97,6 +97,10 @@ public:
     engine::InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const {
         return _asset->FindAction(nameOrId, throwIfNotFound);
     }
+    // The first binding of the description that matches `mask` (each text field set in the mask equals the
+    // binding's, and the mask's group is one of the binding's groups): its action, and its index among that
+    // action's bindings. -1 and a null action when none matches.
+    int FindBinding(const engine::InputBinding& mask, engine::InputAction*& action) const;
     void Enable() { _asset->Enable(); }
     void Disable() { _asset->Disable(); }
 

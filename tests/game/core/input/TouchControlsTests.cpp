@@ -78,6 +78,26 @@ TEST(TouchControls, BuildsTheShippedDescription) {
     EXPECT_EQ(controls.TouchScheme().bindingGroup, "Touch");
 }
 
+TEST(TouchControls, FindsABindingByTheFieldsSetInAMask) {
+    Fixture f;
+    TouchControls controls(f.input);
+    engine::InputAction* action = nullptr;
+
+    engine::InputBinding mouse;
+    mouse.path = "<Mouse>/leftButton";
+    EXPECT_EQ(controls.FindBinding(mouse, action), 5);  // after the composite and the finger's four parts
+    EXPECT_EQ(action, &controls.Basic().Touch1());
+
+    engine::InputBinding thirdFinger;
+    thirdFinger.path = "<Touchscreen>/touch2/press";
+    EXPECT_EQ(controls.FindBinding(thirdFinger, action), 1);
+    EXPECT_EQ(action, &controls.Basic().Touch3());
+
+    thirdFinger.groups = "Keyboard&Mouse";  // the fingers belong to no group
+    EXPECT_EQ(controls.FindBinding(thirdFinger, action), -1);
+    EXPECT_EQ(action, nullptr);
+}
+
 TEST(TouchControls, FailsAtOnceWithoutTheMapOrAnAction) {
     Fixture f;
     std::string text(TouchControls::Description());
