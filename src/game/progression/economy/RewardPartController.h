@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/content/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Flow.h"
+#include "game/combat/weapons/EquipmentRecords.h"
 
 namespace engine {
 template <class T>
@@ -25,6 +27,9 @@ class LevelsManager;
 class RewardPartController : public engine::Component {
 public:
     static void Describe(engine::Fields<RewardPartController>& fields);
+
+    // The storage key of the left-hand weapon choice, which a granted part unlocks.
+    static constexpr std::string_view LeftHand = EquipmentRecords::LeftHand;
 
     // Once injected: when the current level names an item the inventory does not hold yet (also at amount 0),
     // unlocks the left hand (a left hand that is unlocked already keeps its weapon), adds 1 of the item and yields

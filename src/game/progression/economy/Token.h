@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ public:
 
     const std::string& Id() const { return _id; }
     bool operator==(const Token& other) const { return _id == other._id; }
+    // The same for every token, so that tokens with equal ids hash alike.
+    std::size_t Hash() const { return std::hash<std::string_view>{}("Token"); }
 
 private:
     std::string _id;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,10 @@ class PurchasesManager;
 class UpgradeData : public AttributableAssetData {
 public:
     std::string Id();
+
+    // Steps compare by class: any two are equal, whatever their attributes.
+    bool Equals(const IData& other) const { return dynamic_cast<const UpgradeData*>(&other) != nullptr; }
+    std::size_t Hash() const { return std::hash<std::string_view>{}("UpgradeData"); }
 };
 
 // The upgrade roads: for each upgrade key (the item id of a weapon or armour) its steps in order, and the step

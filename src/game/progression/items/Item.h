@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
@@ -25,6 +28,10 @@ class ItemData : public AttributableAssetData {
 public:
     // The id text, or nothing when the record has no id.
     std::optional<std::string> Id();
+
+    // Item records compare by class: any two are equal, whatever their attributes.
+    bool Equals(const IData& other) const { return dynamic_cast<const ItemData*>(&other) != nullptr; }
+    std::size_t Hash() const { return std::hash<std::string_view>{}("ItemData"); }
 };
 
 // One owned stack of one item kind: a copy of its record's id (StaticsTag IdAttribute; absent when made without a

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,7 +23,12 @@ namespace game {
 
 // The authored definition of a quest, all under StaticsTag: its id (IdAttribute), what activates it
 // (ActivateConditionAttribute), what completes it (CompleteConditionAttribute) and its reward (RewardAttribute).
-class QuestData : public AttributableAssetData {};
+class QuestData : public AttributableAssetData {
+public:
+    // Quest definitions compare by class: any two are equal, whatever their attributes.
+    bool Equals(const IData& other) const { return dynamic_cast<const QuestData*>(&other) != nullptr; }
+    std::size_t Hash() const { return std::hash<std::string_view>{}("QuestData"); }
+};
 
 // The quests of the game and the storage key of their record.
 class QuestsConfig : public engine::DataAsset {
