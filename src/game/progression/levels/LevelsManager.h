@@ -52,7 +52,7 @@ public:
 
     std::shared_ptr<LevelData> GetCurrentLevelData() const { return _levelsConfig->GetLevelData(_currentLevel); }
     std::shared_ptr<LevelData> GetPreviousLevelData() const { return _levelsConfig->GetLevelData(_previousLevel); }
-    std::shared_ptr<LevelData> GetLevelData(std::int32_t level) const { return _levelsConfig->GetLevelData(level); }
+    std::shared_ptr<LevelData> GetLeveData(std::int32_t level) const { return _levelsConfig->GetLevelData(level); }
     std::int32_t GetBasicsLevelsCount() const { return _levelsConfig->BasicsLevelsCount(); }
     std::int32_t GetLoopsLevelsCount() const { return _levelsConfig->LoopsLevelsCount(); }
 
