@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -135,10 +136,13 @@ public:
     engine::AssetCatalogue catalogue;
 
 private:
+    // The test's own, and the process's own: two runs of one test at once (two test runs over one build) must not
+    // empty each other's saves.
     static Folder SavesFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("ironstride-game-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("ironstride-game-" + std::string(info->test_suite_name()) + "-" +
+                                                      info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return Folder{folder};

@@ -11,6 +11,9 @@ namespace engine::Log {
 namespace {
 struct State {
     std::mutex mutex;
+    // Held while listeners are called (a listener may log in turn), so that a listener removed on one thread is not
+    // called on another after RemoveListener has returned.
+    std::recursive_mutex calling;
     std::map<int, Listener> listeners;
     int nextId = 1;
     std::shared_ptr<spdlog::logger> logger;
@@ -34,6 +37,7 @@ void Write(LogLevel level, std::string_view text) {
         case LogLevel::Warning: state.logger->warn(text); break;
         case LogLevel::Error: state.logger->error(text); break;
     }
+    std::lock_guard calling(state.calling);
     std::map<int, Listener> listeners;
     {
         std::lock_guard lock(state.mutex);
@@ -52,6 +56,7 @@ int AddListener(Listener listener) {
 
 void RemoveListener(int id) {
     State& state = GetState();
+    std::lock_guard calling(state.calling);
     std::lock_guard lock(state.mutex);
     state.listeners.erase(id);
 }

@@ -162,7 +162,8 @@ TEST(AudioSystem, WarnsOnceAndPlaysOnSilentlyWithoutASoundDevice) {
     testing_support::TestWorld t;
     engine::AudioSystem audio(t.world);
     if (audio.IsAudible()) GTEST_SKIP() << "this machine has a sound device";
-    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("sound") != std::string::npos; }),
               1);
     EXPECT_TRUE(audio.IsLoopback());

@@ -343,7 +343,7 @@ TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndTheGameStillStarts) {
         std::unique_ptr<GameRun> game = StartGame();
 
         ASSERT_EQ(log.Errors().size(), 1u);
-        const std::string& error = log.Errors()[0];
+        const std::string error = log.Errors()[0];
         EXPECT_NE(error.find(damage.manager), std::string::npos) << error;
         EXPECT_NE(error.find("\"" + std::string(damage.key) + "\""), std::string::npos) << error;
         EXPECT_EQ(engine::Files::ReadAll(Saves() / (std::string(damage.key) + ".database.unreadable-1")), damage.text);

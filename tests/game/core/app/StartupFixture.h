@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,8 +75,9 @@ class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("ironstride-startup-" + std::string(info->test_suite_name()) + "-" + info->name());
+        // The process's own too, so that two runs of one test at once keep apart.
+        root = std::filesystem::temp_directory_path() / ("ironstride-startup-" + std::string(info->test_suite_name()) +
+                                                         "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         folder = root / "content";
         settings.savesFolder = root / "saves";

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/base/Files.h"
 #include "game/core/data/DatabaseManager.h"
@@ -43,6 +44,9 @@ TEST(StoreThreads, TheGameThreadSavesAndReadsWhileTheWriterWritesAndLogs) {
             errorsSeen = std::max(errorsSeen, log.Errors().size());
             if (i % 50 == 49) store.Flush();
         }
+        // The game thread reads the log while the writer may be writing to it.
+        for (int i = 0; i < 70; ++i) store.Provide("Last" + std::to_string(i), "text");
+        while (log.CountErrors("Cannot save \"Last") == 0) std::this_thread::yield();
         store.Flush();
         EXPECT_GT(log.CountErrors("Cannot save"), 0);
         EXPECT_GE(log.Errors().size(), errorsSeen);
