@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "playtest/Driver.h"
 #include "playtest/Screens.h"
@@ -14,17 +15,38 @@ namespace {
 
 constexpr double PictureSeconds = 5;
 constexpr float ApproachMetres = 0.5f;
-// Nearer than this a shown enemy is fought from where the player stands; a passive player stops here.
+// A shown enemy on the ground is fought from between these distances over the ground; a passive player stops at
+// the last.
 constexpr float FightMetres = 24;
+constexpr float TooNearMetres = 7;
 constexpr float PassiveStopMetres = 4;
+// A flying enemy is fought from where it stands at most this far above the aim's horizon (the aim turns up to
+// 25 degrees), and from a band this deep beyond that.
+constexpr float SkyDegrees = 19;
+constexpr float SkyBandMetres = 14;
+// The aim's line starts about this high over the player's feet.
+constexpr float AimHeightMetres = 2.7f;
+// Once the aim is on an enemy, the band widens by this much, so that a step of the enemy does not end the aim.
+constexpr float BandSlackMetres = 3;
+// A sidestep turns back after this long.
+constexpr double SidestepSeconds = 1.2;
+// An aim on target this long without a hit is blocked, and the player walks this long to clear the line.
+constexpr float BlockedAimSeconds = 2.5f;
+constexpr double ClearSeconds = 1.5;
+// The player's chest, where the enemies' shots go; a spot is looked for in this many directions around the player,
+// and kept for this long.
+const engine::Vector3 Chest{0, 1.6f, 0};
+constexpr int SpotDirections = 16;
+constexpr double SpotSeconds = 3;
+constexpr float SpotReachedMetres = 0.6f;
+// A tap on the switch button is given this long to take effect before another.
+constexpr double SwitchSeconds = 0.5;
 // A walk that has gone less than this far in this long is blocked.
 constexpr double BlockedSeconds = 1;
 constexpr float BlockedMetres = 0.3f;
 constexpr double DetourSeconds = 1.5;
 // The aim's turn and the time it takes before the weapon can fire (the aim button's press turns the view first).
 constexpr double AimSettleSeconds = 1.2;
-// A hold that has spent no round after this long belongs to a weapon that fires on release.
-constexpr double FireOnReleaseSeconds = 0.6;
 // How near the chest the aim line must pass, and how often and how far the aim is dragged.
 constexpr float AimedMetres = 0.2f;
 constexpr double DragSeconds = 0.1;
@@ -37,6 +59,22 @@ constexpr float ChestMetres = 1.2f;
 constexpr float StickReferencePixels = 160;
 
 float Degrees(float radians) { return radians * 180.0f / 3.14159265f; }
+
+float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return glm::length(engine::Vector2{a.x - b.x, a.z - b.z});
+}
+
+// The band of distances over the ground from which the enemy is fought.
+struct Band {
+    float near = 0;
+    float far = 0;
+};
+Band FightBand(const screens::Target& foe, const engine::Vector3& player) {
+    if (!foe.flying) return {TooNearMetres, FightMetres};
+    const float above = foe.position.y + ChestMetres - player.y - AimHeightMetres;
+    const float near = above / std::tan(SkyDegrees * 3.14159265f / 180.0f);
+    return {near, near + SkyBandMetres};
+}
 
 }  // namespace
 
@@ -66,26 +104,47 @@ void Fight::WatchProgress(double now) {
     }
 }
 
+void Fight::NoteRounds(const std::vector<screens::Hand>& hands) {
+    for (const screens::Hand& hand : hands)
+        for (const screens::Hand& before : _lastHands)
+            if (before.weapon == hand.weapon && hand.ammo < before.ammo) _weaponsFired.insert(hand.weapon);
+    _lastHands = hands;
+}
+
+std::optional<screens::Foe> Fight::Choose(const engine::Vector3& player) {
+    const std::vector<screens::Foe> foes = screens::ShownEnemies(_driver, player);
+    const screens::Foe* chosen = nullptr;
+    for (const screens::Foe& foe : foes) {
+        if (foe.key == _foe) return foe;
+        if (!chosen || foe.distance < chosen->distance) chosen = &foe;
+    }
+    if (!chosen) return std::nullopt;
+    _foe = chosen->key;
+    return *chosen;
+}
+
 void Fight::Step() {
     const double now = _driver.GameSeconds();
     WatchProgress(now);
     const std::optional<engine::Vector3> player = screens::PlayerPosition(_driver);
-    const std::optional<screens::Target> target = player ? screens::NearestEnemy(_driver, *player) : std::nullopt;
-    if (!target) {
+    const std::optional<screens::Target> nearest = player ? screens::NearestEnemy(_driver, *player) : std::nullopt;
+    if (!nearest) {
         Release();
         return;
     }
-    if (target->distance < _nearest - ApproachMetres) {
-        _nearest = target->distance;
+    if (nearest->distance < _nearest - ApproachMetres) {
+        _nearest = nearest->distance;
         _driver.Progress("a step towards the enemy");
     }
     if (_passive) {
-        if (target->distance > PassiveStopMetres)
-            Walk(*player, target->position);
+        if (nearest->distance > PassiveStopMetres)
+            Walk(*player, nearest->position);
         else
             Lift(_walk);
         return;
     }
+    const std::vector<screens::Hand> hands = screens::Hands(_driver);
+    NoteRounds(hands);
     // A walk that stands still against a wall is turned aside for a while, each time to the other side.
     if (!_walk.at) {
         _walkCheck = now + BlockedSeconds;
@@ -98,13 +157,132 @@ void Fight::Step() {
         _walkCheck = now + BlockedSeconds;
         _walkFrom = *player;
     }
-    if (target->shown && target->distance < FightMetres)
-        Aim(target->position + engine::Vector3{0, ChestMetres, 0}, now);
-    else if (now < _detourUntil) {
-        const engine::Vector3 way = target->position - *player;
+    const std::optional<screens::Foe> foe = nearest->shown ? Choose(*player) : std::nullopt;
+    if (std::getenv("FIGHT_TRACE") && now >= _traceAt) {
+        _traceAt = now + 1;
+        fmt::print(stderr, "t={:.0f} hp={} p=({:.1f},{:.1f}) kills={} aim={} walk={}", now,
+                   screens::PlayerHealth(_driver).value_or(-1), player->x, player->z, _kills, _aim.at.has_value(),
+                   _walk.at.has_value());
+        for (const screens::Hand& h : hands)
+            fmt::print(stderr, " [{} {}{}{}]", h.weapon, h.ammo, h.active ? " on" : "", h.reloading ? " rl" : "");
+        if (foe)
+            fmt::print(stderr, " foe=({:.1f},{:.1f},{:.1f}) d={:.1f} fly={} ehp={:.0f}", foe->position.x,
+                       foe->position.y, foe->position.z, GroundDistance(foe->position, *player), foe->flying,
+                       screens::EnemiesHealth(_driver));
+        fmt::print(stderr, "\n");
+    }
+    if (!foe) {
+        _foe = nullptr;
+        if (now < _detourUntil) {
+            const engine::Vector3 way = nearest->position - *player;
+            Walk(*player, *player + engine::Vector3{way.z, 0, -way.x} * _detourSide);
+        } else
+            Walk(*player, nearest->position);
+        return;
+    }
+    // The hand that fires: the active one, while it has rounds, is not reloading and suits the enemy (a lobbed shell
+    // misses what flies, unless no weapon does better). Else the other hand is taken by the switch button, and with
+    // no hand to fire the player takes cover until one can.
+    const bool anySuits = std::any_of(hands.begin(), hands.end(), [&](const screens::Hand& hand) {
+        return !(foe->flying && hand.lobbed);
+    });
+    const auto usable = [&](const screens::Hand& hand) {
+        return !hand.reloading && hand.ammo > 0 && (!(foe->flying && hand.lobbed) || !anySuits);
+    };
+    const bool activeUsable = !hands.empty() && usable(hands.front());
+    const bool otherUsable = hands.size() > 1 && std::any_of(hands.begin() + 1, hands.end(), usable);
+    // With two hands the aim is held on through reloads and an unsuited weapon: the game hands over by itself a
+    // moment into each reload, and the aim stays on the enemy for the hand that comes back.
+    const bool holdOn = _aim.at && hands.size() > 1 && !hands.front().firesOnRelease;
+    if (!hands.empty() && !activeUsable && !holdOn) {
+        Lift(_aim);
+        if (otherUsable) {
+            if (engine::SceneObject* other = screens::SwitchButton(_driver); other && now >= _switchAgain) {
+                Lift(_walk);
+                _switchAgain = now + SwitchSeconds;
+                _driver.Tap(Driver::Centre(*other));
+                return;
+            }
+        } else if (hands.front().ammo == 0 && !hands.front().reloading) {
+            if (engine::SceneObject* reload = screens::ReloadButton(_driver)) {
+                Lift(_walk);
+                _driver.Tap(Driver::Centre(*reload));
+                return;
+            }
+        }
+        TakeCover(*player, *foe, now);
+        return;
+    }
+    const Band band = FightBand(*foe, *player);
+    const float slack = _aim.at ? BandSlackMetres : 0;
+    const float distance = GroundDistance(foe->position, *player);
+    // An aim held on the enemy for a while without a hit is blocked (a wall or a crate in the line of fire): the
+    // player walks nearer, to one side and then the other.
+    if (foe->health < _foeHealth - 0.01f || foe->key != _foeHealthOf) _unhitAim = 0;
+    _foeHealth = foe->health;
+    _foeHealthOf = foe->key;
+    if (_unhitAim > BlockedAimSeconds) {
+        _unhitAim = 0;
+        _clearUntil = now + ClearSeconds;
+        _clearSide = -_clearSide;
+    }
+    if (now < _clearUntil) {
+        const engine::Vector3 way = foe->position - *player;
+        Walk(*player, *player + way + engine::Vector3{way.z, 0, -way.x} * _clearSide);
+    } else if (now < _detourUntil) {
+        const engine::Vector3 way = foe->position - *player;
         Walk(*player, *player + engine::Vector3{way.z, 0, -way.x} * _detourSide);
-    } else
-        Walk(*player, target->position);
+    } else if (distance > band.far + slack)
+        Walk(*player, foe->position);
+    else if (distance < band.near - slack)
+        Walk(*player, *player * 2.0f - foe->position);
+    else if (!hands.empty())
+        Aim(foe->centre, hands.front(), now);
+}
+
+std::optional<engine::Vector3> Fight::Cover(const engine::Vector3& player, const screens::Foe& foe, double now) {
+    // A spot is kept until it is reached or a while has gone by.
+    if (_spot && now < _spotUntil && GroundDistance(*_spot, player) > SpotReachedMetres) return _spot;
+    _spot.reset();
+    _spotUntil = now + SpotSeconds;
+    for (const float radius : {1.5f, 3.0f, 4.5f, 6.0f, 8.0f, 10.0f, 12.0f}) {
+        float best = std::numeric_limits<float>::infinity();
+        for (int step = 0; step < SpotDirections; ++step) {
+            const float angle = 6.2831853f * static_cast<float>(step) / SpotDirections;
+            const engine::Vector3 at = player + engine::Vector3{std::cos(angle), 0, std::sin(angle)} * radius;
+            const float distance = GroundDistance(foe.position, at);
+            if (!screens::Obstructed(_driver, foe.centre, at + Chest)) continue;
+            // Reached by a straight walk over the ground.
+            if (!screens::OverGround(_driver, at) || screens::Obstructed(_driver, player + Chest, at + Chest)) continue;
+            // Of the spots at this radius, the one nearest to where the fight is.
+            if (distance < best) {
+                best = distance;
+                _spot = at;
+            }
+        }
+        if (_spot) break;
+    }
+    return _spot;
+}
+
+void Fight::TakeCover(const engine::Vector3& player, const screens::Foe& foe, double now) {
+    if (screens::Obstructed(_driver, foe.centre, player + Chest)) {
+        Lift(_walk);
+        return;
+    }
+    if (const std::optional<engine::Vector3> spot = Cover(player, foe, now))
+        Walk(player, *spot);
+    else
+        Sidestep(player, foe.position, now);
+}
+
+void Fight::Sidestep(const engine::Vector3& player, const engine::Vector3& enemy, double now) {
+    if (now >= _sidestepTurn) {
+        _sidestepTurn = now + SidestepSeconds;
+        _sidestepSide = -_sidestepSide;
+    }
+    const engine::Vector3 way = enemy - player;
+    Walk(player, player + engine::Vector3{way.z, 0, -way.x} * _sidestepSide);
 }
 
 void Fight::Walk(const engine::Vector3& player, const engine::Vector3& target) {
@@ -141,22 +319,15 @@ void Fight::Walk(const engine::Vector3& player, const engine::Vector3& target) {
     }
 }
 
-void Fight::Aim(const engine::Vector3& target, double now) {
+void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double now) {
     // The aim button comes back only once the joystick is let go.
     Lift(_walk);
-    const std::optional<int> ammo = screens::Ammo(_driver);
-    if (ammo && *ammo == 0) {
-        Lift(_aim);
-        if (engine::SceneObject* reload = screens::ReloadButton(_driver)) _driver.Tap(Driver::Centre(*reload));
-        return;
-    }
     if (!_aim.at) {
         engine::SceneObject* button = screens::AimButton(_driver);
         if (!button) return;
         _aim.at = Driver::Centre(*button);
         _driver.Down(_aim.id, *_aim.at);
         _aimSince = now;
-        _ammoAtPress = ammo.value_or(-1);
         _yaw.lastError.reset();
         _pitch.lastError.reset();
         return;
@@ -179,6 +350,7 @@ void Fight::Aim(const engine::Vector3& target, double now) {
     // On target while the line passes within a hand of the chest (a soldier's hull is about half a metre wide).
     const float tolerance = std::max(0.4f, Degrees(std::atan2(AimedMetres, distance)));
     const bool aimed = std::abs(yaw) < tolerance && std::abs(pitch) < tolerance * 2;
+    if (aimed) _unhitAim += Driver::FrameSeconds;
     if (!aimed) {
         // Drag only as often as the aim camera catches up with the pivot, so that each drag's turn is seen whole.
         if (now - _lastDrag < DragSeconds) return;
@@ -188,16 +360,9 @@ void Fight::Aim(const engine::Vector3& target, double now) {
         _driver.Move(_aim.id, *_aim.at);
         return;
     }
-    // On target: a weapon that fires while held spends rounds; one that fires on release has spent none.
-    // Once seen to fire on release, the weapon is let go as soon as the aim is on.
-    if (_firesOnRelease) {
-        if (now - _lastDrag > SteadySeconds) Lift(_aim);
-        return;
-    }
-    if (now - _aimSince > AimSettleSeconds + FireOnReleaseSeconds && ammo && *ammo == _ammoAtPress) {
-        _firesOnRelease = true;
-        Lift(_aim);
-    }
+    // On target: a weapon that fires while held fires on; one that fires on release is let go once the aim has held
+    // still for a moment.
+    if (hand.firesOnRelease && now - _lastDrag > SteadySeconds) Lift(_aim);
 }
 
 float Fight::Axis::Drag(float error) {

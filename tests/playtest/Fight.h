@@ -3,19 +3,24 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/base/Maths.h"
+#include "playtest/Screens.h"
 
 namespace playtest {
 
 class Driver;
 
-// The player's side of a fight, one frame at a time, by touches only: it walks with the joystick towards the
-// nearest living enemy and, once one is shown and in range, lets the joystick go, holds the aim button and drags to
-// turn the aim onto it. Whether the weapon fires while held or on release is seen from its magazine: a hold that
-// spends nothing is released and pressed again. An empty magazine is reloaded by its button. A passive fight only
-// walks in. It takes a picture of the fight every few seconds of game time and at each kill.
+// The player's side of a fight, one frame at a time, by touches only. It keeps to one shown enemy until it dies and
+// fights it from a band of distance: near enough to hit, and far enough that a flying one is within the aim's
+// reach above the horizon, backing away from one that comes too near. Out of the band it walks with the joystick;
+// in it, it lets the joystick go, holds the aim button and drags to turn the aim onto the enemy. A hold-to-fire
+// weapon is held on; a fire-on-release one is let go once the aim holds still. The aim stays held through a reload
+// while the other hand can fire (the game hands over to it); with no hand to fire it walks aside until a magazine
+// is full again. A hidden enemy is walked to. A passive fight only walks in. It takes a picture of the fight every
+// few seconds of game time and at each kill, and notes each weapon that spends a round.
 class Fight {
 public:
     Fight(Driver& driver, bool passive, std::string pictures);
@@ -28,6 +33,9 @@ public:
     // Lifts every finger the fight holds.
     void Release();
 
+    // The item ids of the weapons that have spent a round in this fight.
+    const std::set<std::string>& WeaponsFired() const { return _weaponsFired; }
+
 private:
     // A finger held on the screen, where it is now.
     struct Finger {
@@ -36,8 +44,17 @@ private:
     };
 
     void WatchProgress(double now);
+    void NoteRounds(const std::vector<screens::Hand>& hands);
+    std::optional<screens::Foe> Choose(const engine::Vector3& player);
     void Walk(const engine::Vector3& player, const engine::Vector3& target);
-    void Aim(const engine::Vector3& target, double now);
+    // Walks across the line to the enemy, to one side and then the other, so that its shots go by.
+    // The nearest spot in cover from the enemy's shots, reached by a straight walk; kept until it is reached or for
+    // a few seconds.
+    std::optional<engine::Vector3> Cover(const engine::Vector3& player, const screens::Foe& foe, double now);
+    // Walks into cover from the enemy and stands there; with none near, steps aside.
+    void TakeCover(const engine::Vector3& player, const screens::Foe& foe, double now);
+    void Sidestep(const engine::Vector3& player, const engine::Vector3& enemy, double now);
+    void Aim(const engine::Vector3& target, const screens::Hand& hand, double now);
     void Lift(Finger& finger);
 
     Driver& _driver;
@@ -48,7 +65,12 @@ private:
     int _kills = 0;
     float _health = 0;
     float _nearest = std::numeric_limits<float>::infinity();
+    std::set<std::string> _weaponsFired;
+    std::vector<screens::Hand> _lastHands;
+    double _traceAt = 0;
 
+    // The enemy fought, while it lives and is shown.
+    const void* _foe = nullptr;
     Finger _walk{1, std::nullopt};
     engine::Vector2 _walkAnchor{0};
     // Where the walk stood at its last check, and when the next one is; a walk found standing still goes aside,
@@ -58,11 +80,20 @@ private:
     double _detourUntil = 0;
     float _detourSide = -1;
     int _detours = 0;
+    double _sidestepTurn = 0;
+    double _switchAgain = 0;
+    std::optional<engine::Vector3> _spot;
+    double _spotUntil = 0;
+    // The aim's time on the enemy since its last hit, and the walk that clears a blocked line of fire.
+    float _unhitAim = 0;
+    float _foeHealth = 0;
+    const void* _foeHealthOf = nullptr;
+    double _clearUntil = 0;
+    float _clearSide = 1;
+    float _sidestepSide = 1;
     Finger _aim{2, std::nullopt};
     double _aimSince = 0;
     double _lastDrag = 0;
-    int _ammoAtPress = -1;
-    bool _firesOnRelease = false;
     // One way of the drag (across or up the screen) and the aim's turn it gives: the pixels that take one degree of
     // error away, their sign and size learnt from what the last drag did to the error.
     struct Axis {

@@ -2,15 +2,21 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include "engine/widgets/Text.h"
 #include "game/combat/devices/DeviceAttributes.h"
 #include "game/combat/devices/RangedWeaponDevice.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/weapons/HoldWeaponController.h"
+#include "game/core/attributes/TextAttributes.h"
 #include "game/core/app/GameScope.h"
 #include "game/core/attributes/EffectMarkers.h"
+#include "game/core/attributes/FlagAttributes.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/joystick/Joystick.h"
@@ -97,6 +103,9 @@ std::optional<engine::Vector3> PlayerPosition(Driver& driver) {
 
 namespace {
 
+// Higher than this over the player's feet an enemy flies.
+constexpr float FlyingMetres = 4;
+
 // Every enemy not dead, shown or hidden.
 std::vector<game::Enemy*> LivingEnemies(Driver& driver) {
     std::vector<game::Enemy*> living;
@@ -115,9 +124,29 @@ std::optional<Target> NearestEnemy(Driver& driver, const engine::Vector3& from) 
         // A shown enemy before a hidden one: the hidden ones wait behind those already fighting.
         const bool shown = enemy->Object().ActiveInHierarchy();
         if (!nearest || (shown && !nearest->shown) || (shown == nearest->shown && distance < nearest->distance))
-            nearest = Target{at, distance, shown};
+            nearest = Target{at, distance, shown, at.y - from.y > FlyingMetres};
     }
     return nearest;
+}
+
+std::vector<Foe> ShownEnemies(Driver& driver, const engine::Vector3& from) {
+    std::vector<Foe> shown;
+    for (game::Enemy* enemy : LivingEnemies(driver)) {
+        if (!enemy->Object().ActiveInHierarchy()) continue;
+        const engine::Vector3 at = enemy->Object().GetTransform().Position();
+        Foe foe;
+        foe.position = at;
+        foe.distance = glm::length(at - from);
+        foe.shown = true;
+        foe.flying = at.y - from.y > FlyingMetres;
+        foe.key = enemy;
+        const auto* hull = enemy->Object().GetComponent<engine::Collider>();
+        foe.centre = hull ? hull->GetBounds().center : at + engine::Vector3{0, 1.2f, 0};
+        if (auto health = enemy->GetAttribute<game::ParametersTag, game::HealthAttribute>())
+            foe.health = health->Value();
+        shown.push_back(foe);
+    }
+    return shown;
 }
 
 float EnemiesHealth(Driver& driver) {
@@ -126,6 +155,32 @@ float EnemiesHealth(Driver& driver) {
         if (auto attribute = enemy->GetAttribute<game::ParametersTag, game::HealthAttribute>())
             health += attribute->Value();
     return health;
+}
+
+namespace {
+
+engine::LayerMask NamedLayer(Driver& driver, std::string_view name) {
+    const engine::LayerTable& layers = driver.Game().physics.Layers();
+    for (int layer = 0; layer < 32; ++layer)
+        if (layers.Name(layer) == name) return engine::LayerMask::Of(layer);
+    return engine::LayerMask::None();
+}
+
+}  // namespace
+
+bool Obstructed(Driver& driver, const engine::Vector3& from, const engine::Vector3& to) {
+    const engine::Vector3 way = to - from;
+    const float distance = glm::length(way);
+    if (distance < 1e-3f) return false;
+    engine::RaycastHit hit;
+    return driver.Game().physics.Raycast(from, way / distance, hit, distance, NamedLayer(driver, "Obstacle"),
+                                         engine::TriggerQuery::Ignore);
+}
+
+bool OverGround(Driver& driver, const engine::Vector3& point) {
+    engine::RaycastHit hit;
+    return driver.Game().physics.Raycast(point + engine::Vector3{0, 2, 0}, {0, -1, 0}, hit, 4,
+                                         NamedLayer(driver, "Ground"), engine::TriggerQuery::Ignore);
 }
 
 engine::SceneObject* JoystickArea(Driver& driver) {
@@ -153,6 +208,44 @@ std::optional<int> Ammo(Driver& driver) {
     if (!gun && player) gun = player->Object().GetComponentInChildren<game::RangedWeaponDevice>();
     if (!gun) return std::nullopt;
     return gun->CheckAmmoCounter();
+}
+
+std::vector<Hand> Hands(Driver& driver) {
+    std::vector<Hand> hands;
+    game::Player* player = driver.Find<game::Player>();
+    if (!player) return hands;
+    // Each hand has a hold-to-fire and a fire-on-release controller; the one that was handed the weapon counts.
+    for (game::WeaponFireController* controller :
+         player->Object().GetComponentsInChildren<game::WeaponFireController>(true)) {
+        if (!controller->HasWeapon() || !controller->Gun()) continue;
+        game::RangedWeaponDevice& gun = *controller->Gun();
+        auto id = gun.GetAttribute<game::StaticsTag, game::IdAttribute>();
+        auto lobbed = gun.GetAttribute<game::StaticsTag, game::BoolAttribute>();
+        const bool holds = dynamic_cast<game::HoldWeaponController*>(controller) != nullptr;
+        Hand hand{.weapon = id ? id->Value().value_or("") : std::string(),
+                  .active = controller->IsActivate(),
+                  .reloading = controller->IsReloading(),
+                  .firesOnRelease = !holds,
+                  .lobbed = holds && lobbed && lobbed->Value(),
+                  .ammo = gun.CheckAmmoCounter()};
+        if (hand.active)
+            hands.insert(hands.begin(), hand);
+        else
+            hands.push_back(hand);
+    }
+    return hands;
+}
+
+std::optional<float> PlayerHealth(Driver& driver) {
+    game::Player* player = driver.Find<game::Player>();
+    auto health = player ? player->GetAttribute<game::ParametersTag, game::HealthAttribute>() : nullptr;
+    if (!health) return std::nullopt;
+    return health->Value();
+}
+
+engine::SceneObject* SwitchButton(Driver& driver) {
+    auto* screen = driver.Find<game::InGameScreen>();
+    return screen ? Reachable(driver, screen->SwitchWeapon()) : nullptr;
 }
 
 std::optional<View> MainView(Driver& driver) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Maths.h"
 
@@ -47,10 +49,25 @@ struct Target {
     engine::Vector3 position{0};
     float distance = 0;
     bool shown = false;
+    // Flying: high over the ground the player stands on.
+    bool flying = false;
 };
 std::optional<Target> NearestEnemy(Driver& driver, const engine::Vector3& from);
+// Every living enemy that is shown, each with the same figures and a key that stays the same while it lives.
+struct Foe : Target {
+    const void* key = nullptr;
+    // The middle of its hull, where an aim meets it.
+    engine::Vector3 centre{0};
+    float health = 0;
+};
+std::vector<Foe> ShownEnemies(Driver& driver, const engine::Vector3& from);
 // The health left in all living enemies: it falls with each hit.
 float EnemiesHealth(Driver& driver);
+
+// Whether an obstacle (a collider on the "Obstacle" layer) stands between the two points.
+bool Obstructed(Driver& driver, const engine::Vector3& from, const engine::Vector3& to);
+// Whether the ground (the "Ground" layer) lies under the point.
+bool OverGround(Driver& driver, const engine::Vector3& point);
 
 // The joystick's touch area while the player may walk; null otherwise.
 engine::SceneObject* JoystickArea(Driver& driver);
@@ -59,6 +76,23 @@ engine::SceneObject* AimButton(Driver& driver);
 engine::SceneObject* ReloadButton(Driver& driver);
 // The rounds left in the player's weapon in hand; nothing while the player holds no gun.
 std::optional<int> Ammo(Driver& driver);
+// A hand of the player's that holds a weapon, as its counter and its fire controller show it.
+struct Hand {
+    std::string weapon;  // the weapon's item id
+    bool active = false;
+    bool reloading = false;
+    // A weapon that fires once each time the aim is let go, rather than while the aim is held.
+    bool firesOnRelease = false;
+    // A weapon whose shells fall as they fly: they burst on the ground, and miss what flies.
+    bool lobbed = false;
+    int ammo = 0;
+};
+// The hands that hold a weapon, the active one first; none while the player has no weapon.
+std::vector<Hand> Hands(Driver& driver);
+// The player's health; nothing without a body.
+std::optional<float> PlayerHealth(Driver& driver);
+// The in-game screen's button that hands over to the other hand, once a finger would reach it; null otherwise.
+engine::SceneObject* SwitchButton(Driver& driver);
 // Where the view is and where it looks: the main camera, which the aim turns.
 struct View {
     engine::Vector3 position{0};

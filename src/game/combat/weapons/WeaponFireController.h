@@ -70,6 +70,8 @@ public:
     void SetActivate(bool activate);
     bool IsActivate() const { return _isActivate; }
     bool HasWeapon() const { return _isWeaponSpawned; }
+    // The hand's gun from the hand-over on; null before.
+    const engine::Ref<RangedWeaponDevice>& Gun() const { return _rangedWeaponDevice; }
     // A reload of this hand is under way.
     bool IsReloading() const { return _isReloading; }
     const std::string& Hand() const { return _hand; }
