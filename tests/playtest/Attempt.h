@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -16,6 +17,7 @@ struct Attempt {
     double frameMsMedian = 0;  // frames of the whole attempt, drawing excluded
     double frameMsP99 = 0;
     int objects = 0;  // live scene objects while the workshop screen is shown
+    std::vector<std::string> weaponsFired{};  // the item ids of the weapons that spent a round, in name order
     double rssMb = 0;
     bool drawn = false;  // the two below are only written for a drawn attempt
     double drawMsMedian = 0;

@@ -46,7 +46,7 @@ constexpr double BlockedSeconds = 1;
 constexpr float BlockedMetres = 0.3f;
 constexpr double DetourSeconds = 1.5;
 // The aim's turn and the time it takes before the weapon can fire (the aim button's press turns the view first).
-constexpr double AimSettleSeconds = 1.2;
+constexpr double AimSettleSeconds = 0.6;
 // How near the chest the aim line must pass, and how often and how far the aim is dragged.
 constexpr float AimedMetres = 0.2f;
 constexpr double DragSeconds = 0.1;
@@ -236,8 +236,8 @@ void Fight::Step() {
         Walk(*player, foe->position);
     else if (distance < band.near - slack)
         Walk(*player, *player * 2.0f - foe->position);
-    else if (!hands.empty())
-        Aim(foe->centre, hands.front(), now);
+    else
+        Aim(foe->centre, hands.empty() ? screens::Hand{} : hands.front(), now);
 }
 
 std::optional<engine::Vector3> Fight::Cover(const engine::Vector3& player, const screens::Foe& foe, double now) {

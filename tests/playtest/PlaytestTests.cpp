@@ -48,7 +48,12 @@ TEST(Measures, TakesTheNearestRankPercentile) {
 }
 
 TEST(Attempt, WritesOneLineWithTheDrawingFiguresOnlyWhenDrawn) {
-    playtest::Attempt attempt{.level = 2, .won = true, .kills = 5, .money = 120, .gameSeconds = 61.234567};
+    playtest::Attempt attempt{.level = 2,
+                              .won = true,
+                              .kills = 5,
+                              .money = 120,
+                              .gameSeconds = 61.234567,
+                              .weaponsFired = {"Cannon", "MachineGun"}};
     const std::string plain = playtest::JsonLine(attempt);
     EXPECT_EQ(plain.find('\n'), std::string::npos);
     const auto line = nlohmann::json::parse(plain);
@@ -56,6 +61,7 @@ TEST(Attempt, WritesOneLineWithTheDrawingFiguresOnlyWhenDrawn) {
     EXPECT_EQ(line["won"], true);
     EXPECT_EQ(line["money"], 120);
     EXPECT_DOUBLE_EQ(line["game_seconds"].get<double>(), 61.23);
+    EXPECT_EQ(line["weapons_fired"], nlohmann::json({"Cannon", "MachineGun"}));
     EXPECT_FALSE(line.contains("draw_ms_median"));
 
     attempt.drawn = true;

@@ -75,6 +75,7 @@ std::optional<Attempt> Road::Play(int attempt) {
                 return false;
             })))
             return std::nullopt;
+        result.weaponsFired.assign(fight.WeaponsFired().begin(), fight.WeaponsFired().end());
     }
     result.gameSeconds = driver.GameSeconds() - started;
     driver.Progress("the end screen");
