@@ -16,7 +16,7 @@ struct Attempt {
     double loadMs = 0;         // real time from the start of the load to the workshop screen
     double frameMsMedian = 0;  // frames of the whole attempt, drawing excluded
     double frameMsP99 = 0;
-    int objects = 0;  // live scene objects while the workshop screen is shown
+    int objects = 0;                          // live scene objects while the workshop screen is shown
     std::vector<std::string> weaponsFired{};  // the item ids of the weapons that spent a round, in name order
     double rssMb = 0;
     bool drawn = false;  // the two below are only written for a drawn attempt

@@ -183,9 +183,8 @@ void Fight::Step() {
     // The hand that fires: the active one, while it has rounds, is not reloading and suits the enemy (a lobbed shell
     // misses what flies, unless no weapon does better). Else the other hand is taken by the switch button, and with
     // no hand to fire the player takes cover until one can.
-    const bool anySuits = std::any_of(hands.begin(), hands.end(), [&](const screens::Hand& hand) {
-        return !(foe->flying && hand.lobbed);
-    });
+    const bool anySuits = std::any_of(hands.begin(), hands.end(),
+                                      [&](const screens::Hand& hand) { return !(foe->flying && hand.lobbed); });
     const auto usable = [&](const screens::Hand& hand) {
         return !hand.reloading && hand.ammo > 0 && (!(foe->flying && hand.lobbed) || !anySuits);
     };

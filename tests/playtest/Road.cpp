@@ -21,7 +21,8 @@ constexpr double RetapSeconds = 2;
 
 }  // namespace
 
-Road::Road(Driver& driver, bool passive) : _driver(driver), _passive(passive), _loadStart(Clock::now()) {}
+Road::Road(Driver& driver, bool passive)
+    : _driver(driver), _passive(passive), _workshop(driver), _loadStart(Clock::now()) {}
 
 bool Road::Stopped(Stop stop) {
     _lastStop = stop;
@@ -58,6 +59,7 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.Progress(fmt::format("the workshop screen of level {}", result.level));
     driver.Picture(pictures + "-workshop");
     driver.Frame();
+    if (!_passive && Stopped(_workshop.Shop())) return std::nullopt;
 
     if (Stopped(TapUntil([&] { return screens::StartButton(driver); }, [&] { return screens::LevelStarted(driver); })))
         return std::nullopt;

@@ -7,11 +7,12 @@
 
 #include "playtest/Attempt.h"
 #include "playtest/Driver.h"
+#include "playtest/Workshop.h"
 
 namespace playtest {
 
-// The way through the game's screens by touches: the workshop screen's start button, the in-game screen, the fight,
-// the end screen's pay and its button, and so to the next load.
+// The way through the game's screens by touches: the workshop (shopping, unless passive), its start button, the in-game
+// screen, the fight, the end screen's pay and its button, and so to the next load.
 class Road {
 public:
     Road(Driver& driver, bool passive);
@@ -32,6 +33,7 @@ private:
 
     Driver& _driver;
     bool _passive;
+    Workshop _workshop;
     Clock::time_point _loadStart;
     Stop _lastStop = Stop::None;
 };
