@@ -16,8 +16,10 @@ struct Attempt {
     double loadMs = 0;         // real time from the start of the load to the workshop screen
     double frameMsMedian = 0;  // frames of the whole attempt, drawing excluded
     double frameMsP99 = 0;
-    int objects = 0;                          // live scene objects while the workshop screen is shown
-    std::vector<std::string> weaponsFired{};  // the item ids of the weapons that spent a round, in name order
+    int objects = 0;  // live scene objects while the workshop screen is shown
+    // The item ids of the weapons in the player's hands, and of those that spent a round, in name order.
+    std::vector<std::string> weaponsHeld{};
+    std::vector<std::string> weaponsFired{};
     double rssMb = 0;
     bool drawn = false;  // the two below are only written for a drawn attempt
     double drawMsMedian = 0;

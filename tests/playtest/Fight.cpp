@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "playtest/Driver.h"
 #include "playtest/Screens.h"
 
@@ -78,8 +78,8 @@ Band FightBand(const screens::Target& foe, const engine::Vector3& player) {
 
 }  // namespace
 
-Fight::Fight(Driver& driver, bool passive, std::string pictures)
-    : _driver(driver), _passive(passive), _pictures(std::move(pictures)) {
+Fight::Fight(Driver& driver, bool passive, std::string pictures, bool trace)
+    : _driver(driver), _passive(passive), _trace(trace), _pictures(std::move(pictures)) {
     _nextPicture = _driver.GameSeconds() + PictureSeconds;
 }
 
@@ -105,9 +105,11 @@ void Fight::WatchProgress(double now) {
 }
 
 void Fight::NoteRounds(const std::vector<screens::Hand>& hands) {
-    for (const screens::Hand& hand : hands)
+    for (const screens::Hand& hand : hands) {
+        _weaponsHeld.insert(hand.weapon);
         for (const screens::Hand& before : _lastHands)
             if (before.weapon == hand.weapon && hand.ammo < before.ammo) _weaponsFired.insert(hand.weapon);
+    }
     _lastHands = hands;
 }
 
@@ -158,18 +160,9 @@ void Fight::Step() {
         _walkFrom = *player;
     }
     const std::optional<screens::Foe> foe = nearest->shown ? Choose(*player) : std::nullopt;
-    if (std::getenv("FIGHT_TRACE") && now >= _traceAt) {
+    if (_trace && now >= _traceAt) {
         _traceAt = now + 1;
-        fmt::print(stderr, "t={:.0f} hp={} p=({:.1f},{:.1f}) kills={} aim={} walk={}", now,
-                   screens::PlayerHealth(_driver).value_or(-1), player->x, player->z, _kills, _aim.at.has_value(),
-                   _walk.at.has_value());
-        for (const screens::Hand& h : hands)
-            fmt::print(stderr, " [{} {}{}{}]", h.weapon, h.ammo, h.active ? " on" : "", h.reloading ? " rl" : "");
-        if (foe)
-            fmt::print(stderr, " foe=({:.1f},{:.1f},{:.1f}) d={:.1f} fly={} ehp={:.0f}", foe->position.x,
-                       foe->position.y, foe->position.z, GroundDistance(foe->position, *player), foe->flying,
-                       screens::EnemiesHealth(_driver));
-        fmt::print(stderr, "\n");
+        Trace(now, *player, hands, foe);
     }
     if (!foe) {
         _foe = nullptr;
@@ -273,6 +266,21 @@ void Fight::TakeCover(const engine::Vector3& player, const screens::Foe& foe, do
         Walk(player, *spot);
     else
         Sidestep(player, foe.position, now);
+}
+
+void Fight::Trace(double now, const engine::Vector3& player, const std::vector<screens::Hand>& hands,
+                  const std::optional<screens::Foe>& foe) {
+    std::string line = fmt::format("fight at {:.0f} s: health {:.0f} at ({:.1f}, {:.1f}), {} kills{}{}", now,
+                                   screens::PlayerHealth(_driver).value_or(-1), player.x, player.z, _kills,
+                                   _aim.at ? ", aiming" : "", _walk.at ? ", walking" : "");
+    for (const screens::Hand& hand : hands)
+        line += fmt::format("; {} {}{}{}", hand.weapon, hand.ammo, hand.active ? " in hand" : "",
+                            hand.reloading ? " reloading" : "");
+    if (foe)
+        line += fmt::format("; enemy at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m off{}, {:.0f} health", foe->position.x,
+                            foe->position.y, foe->position.z, GroundDistance(foe->position, player),
+                            foe->flying ? ", flying" : "", foe->health);
+    engine::Log::Info("{}", line);
 }
 
 void Fight::Sidestep(const engine::Vector3& player, const engine::Vector3& enemy, double now) {

@@ -20,10 +20,11 @@ class Driver;
 // weapon is held on; a fire-on-release one is let go once the aim holds still. The aim stays held through a reload
 // while the other hand can fire (the game hands over to it); with no hand to fire it walks aside until a magazine
 // is full again. A hidden enemy is walked to. A passive fight only walks in. It takes a picture of the fight every
-// few seconds of game time and at each kill, and notes each weapon that spends a round.
+// few seconds of game time and at each kill, and notes each weapon that spends a round. Traced, it logs its state once
+// a second of game time.
 class Fight {
 public:
-    Fight(Driver& driver, bool passive, std::string pictures);
+    Fight(Driver& driver, bool passive, std::string pictures, bool trace = false);
     ~Fight();
     Fight(const Fight&) = delete;
     Fight& operator=(const Fight&) = delete;
@@ -33,7 +34,8 @@ public:
     // Lifts every finger the fight holds.
     void Release();
 
-    // The item ids of the weapons that have spent a round in this fight.
+    // The item ids of the weapons held in this fight, and of those that spent a round.
+    const std::set<std::string>& WeaponsHeld() const { return _weaponsHeld; }
     const std::set<std::string>& WeaponsFired() const { return _weaponsFired; }
 
 private:
@@ -53,18 +55,22 @@ private:
     std::optional<engine::Vector3> Cover(const engine::Vector3& player, const screens::Foe& foe, double now);
     // Walks into cover from the enemy and stands there; with none near, steps aside.
     void TakeCover(const engine::Vector3& player, const screens::Foe& foe, double now);
+    void Trace(double now, const engine::Vector3& player, const std::vector<screens::Hand>& hands,
+               const std::optional<screens::Foe>& foe);
     void Sidestep(const engine::Vector3& player, const engine::Vector3& enemy, double now);
     void Aim(const engine::Vector3& target, const screens::Hand& hand, double now);
     void Lift(Finger& finger);
 
     Driver& _driver;
     bool _passive;
+    bool _trace;
     std::string _pictures;
     double _nextPicture = 0;
     int _picturesTaken = 0;
     int _kills = 0;
     float _health = 0;
     float _nearest = std::numeric_limits<float>::infinity();
+    std::set<std::string> _weaponsHeld;
     std::set<std::string> _weaponsFired;
     std::vector<screens::Hand> _lastHands;
     double _traceAt = 0;

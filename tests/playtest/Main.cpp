@@ -30,6 +30,7 @@ struct Settings {
     std::string saves;
     std::string content;
     bool passive = false;
+    bool trace = false;
     std::string screenshots;
     std::string size = "1280x720";
     double stallSeconds = 60;
@@ -72,7 +73,7 @@ int Play(const Settings& settings, app::Options options) {
     }
     playtest::Driver driver(*game, drawing ? std::optional<std::filesystem::path>(settings.screenshots) : std::nullopt,
                             settings.stallSeconds);
-    playtest::Road road(driver, settings.passive);
+    playtest::Road road(driver, settings.passive, settings.trace);
     if (!app::Boot(game->catalogue, options)) return CannotStart;
 
     int won = 0;
@@ -100,7 +101,8 @@ int Run(int argc, char** argv) {
     CLI::App cli(
         "Plays the shipped game by touches, as fast as it goes on a fixed 1/60 s clock, and prints one JSON line per\n"
         "attempt at a level: level, attempt, won, kills, money, game_seconds, load_ms, frame_ms_median, frame_ms_p99,\n"
-        "objects, rss_mb, weapons_fired, and with --screenshots draw_ms_median and draw_calls_max.\n"
+        "objects, rss_mb, weapons_held, weapons_fired (item ids), and with --screenshots draw_ms_median and\n"
+        "draw_calls_max. Between levels it shops in the workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
         "3 a stall (no progress for --stall seconds of game time); 4 an error line in the log; 5 the game could not\n"
         "start.");
@@ -113,6 +115,7 @@ int Run(int argc, char** argv) {
     cli.add_option("--saves", settings.saves, "the saves folder, kept (default: a fresh one, removed at the end)");
     cli.add_option("--content", settings.content, "the content folder (default: the one beside the program)");
     cli.add_flag("--passive", settings.passive, "walk into the fight and never fire; one attempt");
+    cli.add_flag("--trace", settings.trace, "log the fight's state once a second of game time");
     cli.add_option("--screenshots", settings.screenshots,
                    "draw every frame in an off-screen window and save each screen and moments of each fight here");
     cli.add_option("--size", settings.size, "the window's size with --screenshots, WxH");

@@ -21,8 +21,8 @@ constexpr double RetapSeconds = 2;
 
 }  // namespace
 
-Road::Road(Driver& driver, bool passive)
-    : _driver(driver), _passive(passive), _workshop(driver), _loadStart(Clock::now()) {}
+Road::Road(Driver& driver, bool passive, bool trace)
+    : _driver(driver), _passive(passive), _trace(trace), _workshop(driver), _loadStart(Clock::now()) {}
 
 bool Road::Stopped(Stop stop) {
     _lastStop = stop;
@@ -70,13 +70,14 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.Picture(pictures + "-ingame");
 
     {
-        Fight fight(driver, _passive, pictures);
+        Fight fight(driver, _passive, pictures, _trace);
         if (Stopped(driver.RunUntil([&] {
                 if (screens::EndScreen(driver)) return true;
                 fight.Step();
                 return false;
             })))
             return std::nullopt;
+        result.weaponsHeld.assign(fight.WeaponsHeld().begin(), fight.WeaponsHeld().end());
         result.weaponsFired.assign(fight.WeaponsFired().begin(), fight.WeaponsFired().end());
     }
     result.gameSeconds = driver.GameSeconds() - started;

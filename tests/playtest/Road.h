@@ -15,7 +15,8 @@ namespace playtest {
 // screen, the fight, the end screen's pay and its button, and so to the next load.
 class Road {
 public:
-    Road(Driver& driver, bool passive);
+    // Traced, each fight logs its state once a second of game time.
+    Road(Driver& driver, bool passive, bool trace = false);
 
     // Plays the level now loading (or booting) to its end screen; nothing when the play stopped (a stall or an error
     // line in the log: the driver's last stop says which).
@@ -33,6 +34,7 @@ private:
 
     Driver& _driver;
     bool _passive;
+    bool _trace;
     Workshop _workshop;
     Clock::time_point _loadStart;
     Stop _lastStop = Stop::None;
