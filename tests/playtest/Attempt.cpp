@@ -25,6 +25,7 @@ std::string JsonLine(const Attempt& attempt) {
     line["frame_ms_p99"] = Round(attempt.frameMsP99);
     line["objects"] = attempt.objects;
     line["rss_mb"] = Round(attempt.rssMb);
+    line["upgrades"] = attempt.upgrades;
     line["weapons_held"] = attempt.weaponsHeld;
     line["weapons_fired"] = attempt.weaponsFired;
     if (attempt.drawn) {

@@ -16,7 +16,8 @@ struct Attempt {
     double loadMs = 0;         // real time from the start of the load to the workshop screen
     double frameMsMedian = 0;  // frames of the whole attempt, drawing excluded
     double frameMsP99 = 0;
-    int objects = 0;  // live scene objects while the workshop screen is shown
+    int objects = 0;   // live scene objects while the workshop screen is shown
+    int upgrades = 0;  // upgrade steps bought in the workshop before the level
     // The item ids of the weapons in the player's hands, and of those that spent a round, in name order.
     std::vector<std::string> weaponsHeld{};
     std::vector<std::string> weaponsFired{};

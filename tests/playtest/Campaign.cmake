@@ -1,6 +1,6 @@
 # The campaign from an empty save, played by touches until LEVELS levels are won: the automatic player must reach
-# that (a lost level is tried again, three times at most) without an error line, and every weapon that it held over
-# the campaign must have spent a round. Prints the weapons fired.
+# that (a lost level is tried again, three times at most) without an error line, shop at least one upgrade step, and
+# every weapon that it held over the campaign must have spent a round. Prints the weapons fired.
 #
 # cmake -DPLAYTEST=... -DCONTENT=... -DWORK=... -DLEVELS=... -DSEED=... -P Campaign.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -16,9 +16,12 @@ endif()
 
 set(held)
 set(fired)
+set(upgrades 0)
 string(STRIP "${lines}" lines)
 string(REPLACE "\n" ";" lines "${lines}")
 foreach(line IN LISTS lines)
+  string(JSON bought GET "${line}" upgrades)
+  math(EXPR upgrades "${upgrades} + ${bought}")
   foreach(key held fired)
     string(JSON count LENGTH "${line}" weapons_${key})
     if(count GREATER 0)
@@ -32,7 +35,10 @@ foreach(line IN LISTS lines)
 endforeach()
 list(REMOVE_DUPLICATES held)
 list(REMOVE_DUPLICATES fired)
-message(STATUS "weapons fired: ${fired}")
+message(STATUS "weapons fired: ${fired}; upgrade steps bought: ${upgrades}")
+if(upgrades EQUAL 0)
+  message(FATAL_ERROR "the workshop bought nothing")
+endif()
 foreach(weapon IN LISTS held)
   if(NOT weapon IN_LIST fired)
     message(FATAL_ERROR "${weapon} was held but never fired")

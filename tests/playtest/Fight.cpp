@@ -33,6 +33,13 @@ constexpr double SidestepSeconds = 1.2;
 // An aim on target this long without a hit is blocked, and the player walks this long to clear the line.
 constexpr float BlockedAimSeconds = 2.5f;
 constexpr double ClearSeconds = 1.5;
+// A high aim goes this share of the hull's height over its middle; the other hand is waited for this long.
+constexpr float HighAim = 0.3f;
+constexpr double SwitchWaitSeconds = 2;
+// A walk to a spot with a clear line of fire is given up after this long; the aim's line starts this far behind the
+// walker.
+constexpr double SightSeconds = 8;
+constexpr float AimBackMetres = 3.8f;
 // The player's chest, where the enemies' shots go; a spot is looked for in this many directions around the player,
 // and kept for this long.
 const engine::Vector3 Chest{0, 1.6f, 0};
@@ -114,12 +121,20 @@ void Fight::NoteRounds(const std::vector<screens::Hand>& hands) {
 }
 
 std::optional<screens::Foe> Fight::Choose(const engine::Vector3& player) {
+    // The enemy fought stays chosen until the aim has found it blocked more than once; then the nearest one in
+    // sight is fought, or failing that the nearest one.
     const std::vector<screens::Foe> foes = screens::ShownEnemies(_driver, player);
-    const screens::Foe* chosen = nullptr;
+    const engine::Vector3 head = player + engine::Vector3{0, AimHeightMetres, 0};
+    const screens::Foe* kept = nullptr;
+    const screens::Foe* nearest = nullptr;
+    const screens::Foe* nearestInSight = nullptr;
     for (const screens::Foe& foe : foes) {
-        if (foe.key == _foe) return foe;
-        if (!chosen || foe.distance < chosen->distance) chosen = &foe;
+        const bool inSight = !screens::Obstructed(_driver, head, foe.centre);
+        if (foe.key == _foe && _blocks < 2) kept = &foe;
+        if (!nearest || foe.distance < nearest->distance) nearest = &foe;
+        if (inSight && (!nearestInSight || foe.distance < nearestInSight->distance)) nearestInSight = &foe;
     }
+    const screens::Foe* chosen = kept ? kept : nearestInSight ? nearestInSight : nearest;
     if (!chosen) return std::nullopt;
     _foe = chosen->key;
     return *chosen;
@@ -210,15 +225,48 @@ void Fight::Step() {
     const float distance = GroundDistance(foe->position, *player);
     // An aim held on the enemy for a while without a hit is blocked (a wall or a crate in the line of fire): the
     // player walks nearer, to one side and then the other.
-    if (foe->health < _foeHealth - 0.01f || foe->key != _foeHealthOf) _unhitAim = 0;
+    if (foe->key != _foeHealthOf) {
+        _aimHigh = false;
+        _blocks = 0;
+    }
+    if (foe->health < _foeHealth - 0.01f || foe->key != _foeHealthOf) {
+        _unhitAim = 0;
+        _blocks = 0;
+    }
     _foeHealth = foe->health;
     _foeHealthOf = foe->key;
     if (_unhitAim > BlockedAimSeconds) {
+        // In turn: the aim goes up to the top of the hull (over a crate's edge), the other hand takes over (a blast
+        // reaches behind cover), and the player walks to clear the line.
         _unhitAim = 0;
-        _clearUntil = now + ClearSeconds;
-        _clearSide = -_clearSide;
+        const int remedy = _blocks++ % 3;
+        const bool otherWeapon = hands.size() > 1 && hands[1].weapon != hands.front().weapon && usable(hands[1]);
+        if (remedy == 0)
+            _aimHigh = true;
+        else if (remedy == 1 && otherWeapon)
+            _switchUntil = now + SwitchWaitSeconds;
+        else {
+            _aimHigh = false;
+            _sight = SightSpot(*player, *foe);
+            _sightUntil = now + SightSeconds;
+            if (!_sight) {
+                _clearUntil = now + ClearSeconds;
+                _clearSide = -_clearSide;
+            }
+        }
     }
-    if (now < _clearUntil) {
+    if (_sight && (now >= _sightUntil || GroundDistance(*_sight, *player) < SpotReachedMetres)) _sight.reset();
+    if (now < _switchUntil) {
+        Lift(_aim);
+        Lift(_walk);
+        if (engine::SceneObject* other = screens::SwitchButton(_driver); other && now >= _switchAgain) {
+            _switchAgain = now + SwitchSeconds;
+            _switchUntil = 0;
+            _driver.Tap(Driver::Centre(*other));
+        }
+    } else if (_sight) {
+        Walk(*player, *_sight);
+    } else if (now < _clearUntil) {
         const engine::Vector3 way = foe->position - *player;
         Walk(*player, *player + way + engine::Vector3{way.z, 0, -way.x} * _clearSide);
     } else if (now < _detourUntil) {
@@ -229,7 +277,8 @@ void Fight::Step() {
     else if (distance < band.near - slack)
         Walk(*player, *player * 2.0f - foe->position);
     else
-        Aim(foe->centre, hands.empty() ? screens::Hand{} : hands.front(), now);
+        Aim(foe->centre + engine::Vector3{0, _aimHigh ? foe->height * HighAim : 0.0f, 0},
+            hands.empty() ? screens::Hand{} : hands.front(), now);
 }
 
 std::optional<engine::Vector3> Fight::Cover(const engine::Vector3& player, const screens::Foe& foe, double now) {
@@ -255,6 +304,34 @@ std::optional<engine::Vector3> Fight::Cover(const engine::Vector3& player, const
         if (_spot) break;
     }
     return _spot;
+}
+
+std::optional<engine::Vector3> Fight::SightSpot(const engine::Vector3& player, const screens::Foe& foe) {
+    for (const float radius : {3.0f, 6.0f, 9.0f, 12.0f, 16.0f}) {
+        std::optional<engine::Vector3> best;
+        float nearest = std::numeric_limits<float>::infinity();
+        for (int step = 0; step < SpotDirections; ++step) {
+            const float angle = 6.2831853f * static_cast<float>(step) / SpotDirections;
+            const engine::Vector3 at = player + engine::Vector3{std::cos(angle), 0, std::sin(angle)} * radius;
+            if (!screens::OverGround(_driver, at) || screens::Obstructed(_driver, player + Chest, at + Chest)) continue;
+            // The aim's line runs from over the shoulder, a few steps behind the walker, past its head.
+            engine::Vector3 back = at - foe.position;
+            back.y = 0;
+            if (glm::length(back) < TooNearMetres) continue;
+            back = glm::normalize(back);
+            const engine::Vector3 head = at + engine::Vector3{0, AimHeightMetres, 0};
+            if (screens::Obstructed(_driver, head, foe.centre) ||
+                screens::Obstructed(_driver, head + back * AimBackMetres, foe.centre))
+                continue;
+            const float distance = GroundDistance(foe.position, at);
+            if (distance < nearest) {
+                nearest = distance;
+                best = at;
+            }
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
 }
 
 void Fight::TakeCover(const engine::Vector3& player, const screens::Foe& foe, double now) {

@@ -53,6 +53,8 @@ private:
     // The nearest spot in cover from the enemy's shots, reached by a straight walk; kept until it is reached or for
     // a few seconds.
     std::optional<engine::Vector3> Cover(const engine::Vector3& player, const screens::Foe& foe, double now);
+    // The nearest spot from which the aim would see the enemy past the obstacles, reached by a straight walk.
+    std::optional<engine::Vector3> SightSpot(const engine::Vector3& player, const screens::Foe& foe);
     // Walks into cover from the enemy and stands there; with none near, steps aside.
     void TakeCover(const engine::Vector3& player, const screens::Foe& foe, double now);
     void Trace(double now, const engine::Vector3& player, const std::vector<screens::Hand>& hands,
@@ -95,6 +97,11 @@ private:
     float _foeHealth = 0;
     const void* _foeHealthOf = nullptr;
     double _clearUntil = 0;
+    double _switchUntil = 0;
+    int _blocks = 0;
+    std::optional<engine::Vector3> _sight;
+    double _sightUntil = 0;
+    bool _aimHigh = false;
     float _clearSide = 1;
     float _sidestepSide = 1;
     Finger _aim{2, std::nullopt};

@@ -59,7 +59,9 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.Progress(fmt::format("the workshop screen of level {}", result.level));
     driver.Picture(pictures + "-workshop");
     driver.Frame();
+    const int bought = _workshop.Bought();
     if (!_passive && Stopped(_workshop.Shop())) return std::nullopt;
+    result.upgrades = _workshop.Bought() - bought;
 
     if (Stopped(TapUntil([&] { return screens::StartButton(driver); }, [&] { return screens::LevelStarted(driver); })))
         return std::nullopt;

@@ -142,6 +142,7 @@ std::vector<Foe> ShownEnemies(Driver& driver, const engine::Vector3& from) {
         foe.key = enemy;
         const auto* hull = enemy->Object().GetComponent<engine::Collider>();
         foe.centre = hull ? hull->GetBounds().center : at + engine::Vector3{0, 1.2f, 0};
+        foe.height = hull ? hull->GetBounds().size.y : 1.8f;
         if (auto health = enemy->GetAttribute<game::ParametersTag, game::HealthAttribute>())
             foe.health = health->Value();
         shown.push_back(foe);

@@ -58,6 +58,7 @@ struct Foe : Target {
     const void* key = nullptr;
     // The middle of its hull, where an aim meets it.
     engine::Vector3 centre{0};
+    float height = 0;
     float health = 0;
 };
 std::vector<Foe> ShownEnemies(Driver& driver, const engine::Vector3& from);
