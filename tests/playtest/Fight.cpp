@@ -36,10 +36,8 @@ constexpr double ClearSeconds = 1.5;
 // A high aim goes this share of the hull's height over its middle; the other hand is waited for this long.
 constexpr float HighAim = 0.3f;
 constexpr double SwitchWaitSeconds = 2;
-// A walk to a spot with a clear line of fire is given up after this long; the aim's line starts this far behind the
-// walker.
+// A walk to a spot with a clear line of fire is given up after this long.
 constexpr double SightSeconds = 8;
-constexpr float AimBackMetres = 3.8f;
 // The player's chest, where the enemies' shots go; a spot is looked for in this many directions around the player,
 // and kept for this long.
 const engine::Vector3 Chest{0, 1.6f, 0};
@@ -122,18 +120,24 @@ void Fight::NoteRounds(const std::vector<screens::Hand>& hands) {
 
 std::optional<screens::Foe> Fight::Choose(const engine::Vector3& player) {
     // The enemy fought stays chosen until the aim has found it blocked more than once; then the nearest one in
-    // sight is fought, or failing that the nearest one.
+    // sight is fought, or failing that the nearest one. Riders come before the rest: a carrier destroyed first takes
+    // them down with it unkilled, and the fight could not end.
     const std::vector<screens::Foe> foes = screens::ShownEnemies(_driver, player);
-    const engine::Vector3 head = player + engine::Vector3{0, AimHeightMetres, 0};
+
     const screens::Foe* kept = nullptr;
     const screens::Foe* nearest = nullptr;
     const screens::Foe* nearestInSight = nullptr;
     for (const screens::Foe& foe : foes) {
-        const bool inSight = !screens::Obstructed(_driver, head, foe.centre);
+        const bool inSight = !screens::Obstructed(_driver, Eye(player, foe.centre), foe.centre);
         if (foe.key == _foe && _blocks < 2) kept = &foe;
-        if (!nearest || foe.distance < nearest->distance) nearest = &foe;
-        if (inSight && (!nearestInSight || foe.distance < nearestInSight->distance)) nearestInSight = &foe;
+        const auto before = [&](const screens::Foe* other) {
+            return !other || (foe.carried && !other->carried) ||
+                   (foe.carried == other->carried && foe.distance < other->distance);
+        };
+        if (before(nearest)) nearest = &foe;
+        if (inSight && before(nearestInSight)) nearestInSight = &foe;
     }
+    if (kept && !kept->carried && nearest && nearest->carried) kept = nullptr;
     const screens::Foe* chosen = kept ? kept : nearestInSight ? nearestInSight : nearest;
     if (!chosen) return std::nullopt;
     _foe = chosen->key;
@@ -306,6 +310,34 @@ std::optional<engine::Vector3> Fight::Cover(const engine::Vector3& player, const
     return _spot;
 }
 
+namespace {
+
+// The way over the ground from one point to another, of unit length; none when they stand together.
+std::optional<engine::Vector3> Heading(const engine::Vector3& from, const engine::Vector3& to) {
+    engine::Vector3 way = to - from;
+    way.y = 0;
+    if (glm::length(way) < 1e-3f) return std::nullopt;
+    return glm::normalize(way);
+}
+
+engine::Vector3 Across(const engine::Vector3& heading) { return {heading.z, 0, -heading.x}; }
+
+}  // namespace
+
+void Fight::NoteEye(const screens::View& view, const engine::Vector3& target) {
+    const std::optional<engine::Vector3> player = screens::PlayerPosition(_driver);
+    const std::optional<engine::Vector3> heading = player ? Heading(*player, target) : std::nullopt;
+    if (!heading) return;
+    const engine::Vector3 offset = view.position - *player;
+    _eye = engine::Vector3{glm::dot(offset, *heading), offset.y, glm::dot(offset, Across(*heading))};
+}
+
+engine::Vector3 Fight::Eye(const engine::Vector3& at, const engine::Vector3& target) const {
+    const std::optional<engine::Vector3> heading = Heading(at, target);
+    if (!heading) return at + engine::Vector3{0, AimHeightMetres, 0};
+    return at + *heading * _eye.x + engine::Vector3{0, _eye.y, 0} + Across(*heading) * _eye.z;
+}
+
 std::optional<engine::Vector3> Fight::SightSpot(const engine::Vector3& player, const screens::Foe& foe) {
     for (const float radius : {3.0f, 6.0f, 9.0f, 12.0f, 16.0f}) {
         std::optional<engine::Vector3> best;
@@ -314,14 +346,10 @@ std::optional<engine::Vector3> Fight::SightSpot(const engine::Vector3& player, c
             const float angle = 6.2831853f * static_cast<float>(step) / SpotDirections;
             const engine::Vector3 at = player + engine::Vector3{std::cos(angle), 0, std::sin(angle)} * radius;
             if (!screens::OverGround(_driver, at) || screens::Obstructed(_driver, player + Chest, at + Chest)) continue;
-            // The aim's line runs from over the shoulder, a few steps behind the walker, past its head.
-            engine::Vector3 back = at - foe.position;
-            back.y = 0;
-            if (glm::length(back) < TooNearMetres) continue;
-            back = glm::normalize(back);
-            const engine::Vector3 head = at + engine::Vector3{0, AimHeightMetres, 0};
-            if (screens::Obstructed(_driver, head, foe.centre) ||
-                screens::Obstructed(_driver, head + back * AimBackMetres, foe.centre))
+            // The aim's line runs from the aim camera, over the shoulder, past the walker's head.
+            if (GroundDistance(at, foe.position) < TooNearMetres) continue;
+            if (screens::Obstructed(_driver, at + engine::Vector3{0, AimHeightMetres, 0}, foe.centre) ||
+                screens::Obstructed(_driver, Eye(at, foe.centre), foe.centre))
                 continue;
             const float distance = GroundDistance(foe.position, at);
             if (distance < nearest) {
@@ -350,6 +378,7 @@ void Fight::Trace(double now, const engine::Vector3& player, const std::vector<s
     std::string line = fmt::format("fight at {:.0f} s: health {:.0f} at ({:.1f}, {:.1f}), {} kills{}{}", now,
                                    screens::PlayerHealth(_driver).value_or(-1), player.x, player.z, _kills,
                                    _aim.at ? ", aiming" : "", _walk.at ? ", walking" : "");
+    if (_sight) line += fmt::format(", to a clear line at ({:.1f}, {:.1f})", _sight->x, _sight->z);
     for (const screens::Hand& hand : hands)
         line += fmt::format("; {} {}{}{}", hand.weapon, hand.ammo, hand.active ? " in hand" : "",
                             hand.reloading ? " reloading" : "");
@@ -421,6 +450,7 @@ void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double
     // pivot: a drag turns the pivot, and the line by another amount, so the error is measured on the line itself.
     const std::optional<screens::View> view = screens::AimView(_driver);
     if (!view) return;
+    NoteEye(*view, target);
 
     // The angles from the aim line to the target: right and up are positive.
     const engine::Vector3 offset = target - view->position;

@@ -53,6 +53,10 @@ private:
     // The nearest spot in cover from the enemy's shots, reached by a straight walk; kept until it is reached or for
     // a few seconds.
     std::optional<engine::Vector3> Cover(const engine::Vector3& player, const screens::Foe& foe, double now);
+    // Where the aim camera stands from the walker, seen along the way to the target: ahead, up and across.
+    void NoteEye(const screens::View& view, const engine::Vector3& target);
+    // Where the aim camera would stand for a walker there aiming at the target.
+    engine::Vector3 Eye(const engine::Vector3& at, const engine::Vector3& target) const;
     // The nearest spot from which the aim would see the enemy past the obstacles, reached by a straight walk.
     std::optional<engine::Vector3> SightSpot(const engine::Vector3& player, const screens::Foe& foe);
     // Walks into cover from the enemy and stands there; with none near, steps aside.
@@ -100,6 +104,8 @@ private:
     double _switchUntil = 0;
     int _blocks = 0;
     std::optional<engine::Vector3> _sight;
+    // The aim camera's offset from the walker (ahead, up, across), as last seen; over the shoulder at first.
+    engine::Vector3 _eye{-3.8f, 2.7f, 1.5f};
     double _sightUntil = 0;
     bool _aimHigh = false;
     float _clearSide = 1;

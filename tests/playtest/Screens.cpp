@@ -145,6 +145,8 @@ std::vector<Foe> ShownEnemies(Driver& driver, const engine::Vector3& from) {
         foe.height = hull ? hull->GetBounds().size.y : 1.8f;
         if (auto health = enemy->GetAttribute<game::ParametersTag, game::HealthAttribute>())
             foe.health = health->Value();
+        for (const engine::Transform* up = enemy->GetTransform().Parent(); up && !foe.carried; up = up->Parent())
+            foe.carried = up->Object().GetComponent<game::Enemy>() != nullptr;
         shown.push_back(foe);
     }
     return shown;

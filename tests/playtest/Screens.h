@@ -60,6 +60,8 @@ struct Foe : Target {
     engine::Vector3 centre{0};
     float height = 0;
     float health = 0;
+    // Carried by another enemy (a rider in a truck's bed): it goes down with its carrier, unkilled.
+    bool carried = false;
 };
 std::vector<Foe> ShownEnemies(Driver& driver, const engine::Vector3& from);
 // The health left in all living enemies: it falls with each hit.
