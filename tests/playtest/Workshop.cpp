@@ -115,6 +115,8 @@ Stop Workshop::Choose(const std::string& slot, const std::string& part) {
 }
 
 Stop Workshop::BuyAll(const std::string& slot) {
+    // Tapped afresh, so that the panel shows what the slot holds now, after a change of part.
+    if (const Stop stop = Press("Workshop/Slots/" + slot, nullptr); Failed(stop)) return stop;
     if (const Stop stop = OpenSlot(slot); Failed(stop)) return stop;
     const std::string button = "Workshop/WeaponPanel/Upgrade";
     for (int step = 0; step < MostSteps; ++step) {
