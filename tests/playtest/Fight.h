@@ -13,15 +13,18 @@ namespace playtest {
 
 class Driver;
 
-// The player's side of a fight, one frame at a time, by touches only. It keeps to one shown enemy until it dies and
-// fights it from a band of distance: near enough to hit, and far enough that a flying one is within the aim's
-// reach above the horizon, backing away from one that comes too near. Out of the band it walks with the joystick;
-// in it, it lets the joystick go, holds the aim button and drags to turn the aim onto the enemy. A hold-to-fire
-// weapon is held on; a fire-on-release one is let go once the aim holds still. The aim stays held through a reload
-// while the other hand can fire (the game hands over to it); with no hand to fire it walks aside until a magazine
-// is full again. A hidden enemy is walked to. A passive fight only walks in. It takes a picture of the fight every
-// few seconds of game time and at each kill, and notes each weapon that spends a round. Traced, it logs its state once
-// a second of game time.
+// The player's side of a fight, one frame at a time, by touches only. It keeps to one shown enemy (riders before
+// their carrier) until it dies, or until its aim has been blocked twice and another one is in sight, and fights it
+// from a band of distance: near enough to hit, and far enough that a flying one is within the aim's reach above the
+// horizon, backing away from one that comes too near. Out of the band it walks with the joystick; in it, it lets the
+// joystick go, holds the aim button and drags to turn the aim onto the middle of the enemy's hull. A hold-to-fire
+// weapon is held on; a fire-on-release one is let go once the aim holds still. With two hands the aim stays held
+// through reloads (the game hands over to the other hand); a lobbed weapon gives way to the other hand against a
+// flying enemy; with no hand to fire it walks into cover from the enemy, or aside. An aim on target that hits
+// nothing for a while is blocked: in turn the aim goes higher, the other hand takes over, and the player walks to a
+// spot with a clear line. A hidden enemy is walked to. A passive fight only walks in. It takes a picture of the
+// fight every few seconds of game time and at each kill, and notes each weapon held and each that spends a round.
+// Traced, it logs its state once a second of game time.
 class Fight {
 public:
     Fight(Driver& driver, bool passive, std::string pictures, bool trace = false);

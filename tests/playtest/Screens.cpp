@@ -9,7 +9,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/widgets/Text.h"
-#include "game/combat/devices/DeviceAttributes.h"
 #include "game/combat/devices/RangedWeaponDevice.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/weapons/HoldWeaponController.h"
@@ -201,16 +200,6 @@ engine::SceneObject* ReloadButton(Driver& driver) {
     if (!screen) return nullptr;
     if (engine::SceneObject* right = Reachable(driver, screen->ReloadRightHand())) return right;
     return Reachable(driver, screen->ReloadLeftHand());
-}
-
-std::optional<int> Ammo(Driver& driver) {
-    game::Player* player = driver.Find<game::Player>();
-    auto active = player ? player->GetAttribute<game::ParametersTag, game::ActiveDeviceAttribute>() : nullptr;
-    auto* gun = active ? dynamic_cast<game::RangedWeaponDevice*>(active->Value().Get()) : nullptr;
-    // A walker carries its guns on mounts, not as the device in hand: the first one mounted counts.
-    if (!gun && player) gun = player->Object().GetComponentInChildren<game::RangedWeaponDevice>();
-    if (!gun) return std::nullopt;
-    return gun->CheckAmmoCounter();
 }
 
 std::vector<Hand> Hands(Driver& driver) {

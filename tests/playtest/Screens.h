@@ -77,8 +77,6 @@ engine::SceneObject* JoystickArea(Driver& driver);
 // The in-game screen's aim button and the shown reload button, once a finger would reach them; null otherwise.
 engine::SceneObject* AimButton(Driver& driver);
 engine::SceneObject* ReloadButton(Driver& driver);
-// The rounds left in the player's weapon in hand; nothing while the player holds no gun.
-std::optional<int> Ammo(Driver& driver);
 // A hand of the player's that holds a weapon, as its counter and its fire controller show it.
 struct Hand {
     std::string weapon;  // the weapon's item id
