@@ -60,7 +60,7 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.Picture(pictures + "-workshop");
     driver.Frame();
     const int bought = _workshop.Bought();
-    if (!_passive && Stopped(_workshop.Shop())) return std::nullopt;
+    if (!_passive && Stopped(_workshop.Shop(pictures + "-shop"))) return std::nullopt;
     result.upgrades = _workshop.Bought() - bought;
 
     if (Stopped(TapUntil([&] { return screens::StartButton(driver); }, [&] { return screens::LevelStarted(driver); })))

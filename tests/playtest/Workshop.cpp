@@ -134,7 +134,7 @@ Stop Workshop::BuyAll(const std::string& slot) {
     return Stop::None;
 }
 
-Stop Workshop::Shop() {
+Stop Workshop::Shop(const std::string& picture) {
     _gaveUp = false;
     if (!Reachable("OpenWorkshop")) return Stop::None;
     if (const Stop stop = Press("OpenWorkshop", [&] { return Reachable("Workshop/Slots/RightHand"); }); Failed(stop))
@@ -179,6 +179,8 @@ Stop Workshop::Shop() {
         if (std::find(slots.begin(), slots.end(), slot) != slots.end())
             if (const Stop stop = BuyAll(slot); Failed(stop)) return stop;
 
+    _driver.Picture(picture);
+    _driver.Frame();
     return Press("Workshop/Done", [&] { return !Reachable("Workshop/Slots/RightHand"); });
 }
 

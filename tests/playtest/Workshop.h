@@ -21,8 +21,9 @@ class Workshop {
 public:
     explicit Workshop(Driver& driver) : _driver(driver) {}
 
-    // Shops on the shown workshop screen; nothing when its workshop cannot be opened.
-    Stop Shop();
+    // Shops on the shown workshop screen; nothing when its workshop cannot be opened. With pictures taken, the open
+    // panels are saved as PICTURE.png before they close.
+    Stop Shop(const std::string& picture);
 
     // The upgrade steps bought so far.
     int Bought() const { return _bought; }
