@@ -9,6 +9,7 @@
 #include "game/combat/weapons/EnemyWeapon.h"
 #include "game/combat/weapons/WeaponAttributes.h"
 #include "game/core/attributes/EffectMarkers.h"
+#include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
 
 namespace game {
@@ -86,6 +87,13 @@ void CarController::OnLateFrame() {
 
 void CarController::Died() {
     if (_dustTrails) _dustTrails->SetActive(false);
+    // The riders go down with their car: the wreck sinks out of reach, and a rider left alive in it would keep his
+    // encounter from ever ending.
+    for (EnemyController* rider : Object().GetComponentsInChildren<EnemyController>(true)) {
+        if (rider->IsDead() || !rider->Attributable()) continue;
+        if (auto health = rider->Attributable()->GetAttribute<ParametersTag, HealthAttribute>())
+            health->DecreaseValue(health->Value());
+    }
 }
 
 }  // namespace game

@@ -105,7 +105,9 @@ TEST_F(Outpost, EveryKindOfEnemyIsFoughtSpotBySpotAndTheLevelIsWonOnceTheLastOne
                                   !enemy->GetTransform().Parent()->Object().GetComponent<game::Enemy>();
             if (grounded) EXPECT_NEAR(enemy->GetTransform().Position().y, 0, 0.1) << who;
         }
-        for (game::Enemy* enemy : fighters) Kill(*enemy);
+        // The riders go down with their truck: killing the cars alone clears the convoy.
+        for (game::Enemy* enemy : fighters)
+            if (!enemy->GetTransform().Parent()->Object().GetComponent<game::Enemy>()) Kill(*enemy);
         EXPECT_TRUE(game.RunUntil([&] { return spot->EnemiesKilled(); }, 1));
     }
 
