@@ -96,7 +96,7 @@ TEST_F(ShippedContentTest, EveryItemHasAnIconThatTheContentHolds) {
 TEST_F(ShippedContentTest, TheLevelsRunOnWithoutEndAndTheQuestChainUsesKnownTokensAndItems) {
     const auto levels = Load<game::LevelsConfig>("Configs/LevelsConfig");
     EXPECT_EQ(levels->LevelsDatabaseKey(), "Levels");
-    EXPECT_EQ(levels->BasicsLevelsCount(), 2);
+    EXPECT_EQ(levels->BasicsLevelsCount(), 6);
     for (int level = 1; level <= 9; ++level) {
         const auto data = levels->GetLevelData(level);
         ASSERT_NE(data->GetLoadingData(), nullptr);

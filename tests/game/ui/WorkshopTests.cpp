@@ -218,7 +218,7 @@ TEST_F(Workshop, AnUpgradeIsBoughtWithATapOneStepPerClickUntilTheLastStepReadsMa
     EXPECT_EQ(Money(), 900);
     EXPECT_EQ(TextAt(Panel + "Values/Current"), "32");
     EXPECT_EQ(TextAt(Panel + "Values/Next"), "40");
-    EXPECT_EQ(TextAt(Panel + "Upgrade/Price"), "250");
+    EXPECT_EQ(TextAt(Panel + "Upgrade/Price"), "180");
 
     // Short of the price: red, locked, and a tap buys nothing.
     SetMoney(50);
@@ -230,7 +230,7 @@ TEST_F(Workshop, AnUpgradeIsBoughtWithATapOneStepPerClickUntilTheLastStepReadsMa
     EXPECT_EQ(TextAt(Panel + "Values/Current"), "32");
 
     // The money exactly equal to the price is enough.
-    SetMoney(250);
+    SetMoney(180);
     TapAt("Workshop/Slots/RightHand");
     EXPECT_FALSE(Shown(Panel + "Upgrade/Locker"));
     EXPECT_EQ(At(Panel + "Upgrade/Price").GetComponent<engine::ui::Text>()->GetColor(), (engine::Color{1, 1, 1, 1}));
@@ -247,10 +247,14 @@ TEST_F(Workshop, AnUpgradeIsBoughtWithATapOneStepPerClickUntilTheLastStepReadsMa
     ASSERT_TRUE(Shown(Panel));
     TapAt(Panel + "Upgrade");
     EXPECT_EQ(TextAt(Panel + "Values/Current"), "50");
+    EXPECT_EQ(TextAt(Panel + "Values/Next"), "62");
+    TapAt(Panel + "Upgrade");
+    TapAt(Panel + "Upgrade");
+    EXPECT_EQ(TextAt(Panel + "Values/Current"), "76");
     EXPECT_EQ(TextAt(Panel + "Values/Next"), "MAX");
     EXPECT_FALSE(Shown(Panel + "Upgrade"));
     EXPECT_FALSE(Shown(Panel + "Values/Arrow"));
-    EXPECT_EQ(Money(), 9500);
+    EXPECT_EQ(Money(), 10000 - 300 - 480 - 750);
 }
 
 TEST_F(Workshop, TheArmourSlotShowsHealth) {

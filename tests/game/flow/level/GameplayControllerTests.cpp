@@ -48,16 +48,22 @@ TEST_F(ShippedLevel, ALevelIsPlayedFromTheLoadingScreenToTheWinScreenAndItsButto
     game.Run(0.8);
     EXPECT_FALSE(controller->GetInGameScreen());
     ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 0.4));
-    EXPECT_TRUE(ShowsText(*controller->GetInGameScreen(), "TAKE THE OUTPOST"));
+    EXPECT_TRUE(ShowsText(*controller->GetInGameScreen(), "CLEAR THE ROAD TO THE WELL"));
     EXPECT_TRUE(controller->DirectionProvider());
     EXPECT_EQ(Shown<game::WorkshopScreen>(), 0);
     EXPECT_EQ(Shown<game::JoystickController>(), 1);
 
-    // The steps run to the banner and the level is won: level 1 without kills pays 50.
-    ASSERT_TRUE(game.RunUntil([&] { return ShowsText(*controller->GetInGameScreen(), "MISSION COMPLETE!"); }));
+    // With its fights' five riflemen struck down, the steps run to the banner and the level is won: level 1 with
+    // five kills pays 5 x 1.8 + 50.
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            KillShownEnemies();
+            return ShowsText(*controller->GetInGameScreen(), "MISSION COMPLETE!");
+        },
+        30));
     // The step before the banner has lit the beacon.
     EXPECT_TRUE(game.world.FindScene("Levels/Scenes/Tutorial")
-                    ->FindRoot("Yard")
+                    ->FindRoot("Square Props")
                     ->GetTransform()
                     .Find("Beacon/Lamp")
                     ->Object()
@@ -66,9 +72,9 @@ TEST_F(ShippedLevel, ALevelIsPlayedFromTheLoadingScreenToTheWinScreenAndItsButto
     ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }));
     const engine::Ref<game::WinScreen> win = controller->EndScreen().As<game::WinScreen>();
     EXPECT_EQ(ClassOf(win), typeid(game::WinScreen));
-    EXPECT_EQ(Money(*win), "50");
+    EXPECT_EQ(Money(*win), "59");
     game.Step();
-    EXPECT_EQ(Owned("Money"), moneyBefore + 50);
+    EXPECT_EQ(Owned("Money"), moneyBefore + 59);
     EXPECT_TRUE(log.Contains("Level finished Level 0, result True"));
     EXPECT_EQ(Get<game::LevelsManager>().CurrentLevel(), 2);
     EXPECT_EQ(Shown<game::InGameScreen>(), 0);

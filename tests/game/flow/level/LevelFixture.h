@@ -4,10 +4,15 @@
 
 #include <string>
 #include <typeindex>
+#include <vector>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
+#include "game/combat/units/DamageReceivers.h"
+#include "game/combat/units/Unit.h"
 #include "game/core/app/GameScope.h"
+#include "game/core/attributes/EffectMarkers.h"
 #include "game/flow/joystick/IDirectionProvider.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/progression/items/InventoryManager.h"
@@ -69,6 +74,25 @@ protected:
         game.RunUntil([&] { return !Get<game::LoadingManager>().IsLoading(); });
         game.Run(0.4);
         game.Tap(ShippedGame::Centre(*controller.GetWorkshopScreen()->StartMission()));
+    }
+
+    // Strikes down every enemy that a fight shows, through its own receiver, as the walker's shells would; answers
+    // how many. Hidden enemies (of fights still to come) are spared.
+    int KillShownEnemies() {
+        int killed = 0;
+        for (engine::Scene* scene : game.world.Scenes())
+            for (engine::SceneObject* root : scene->Roots())
+                for (game::Enemy* enemy : root->GetComponentsInChildren<game::Enemy>()) {
+                    if (enemy->CheckEffectsAttribute<game::DeathEffectAttribute>()) continue;
+                    for (game::DamageReceiver* receiver :
+                         enemy->Object().GetComponentsInChildren<game::DamageReceiver>())
+                        if (receiver->Attributable() == engine::Ref<game::IAttributable>(*enemy)) {
+                            receiver->ReceiveDamage(100000);
+                            ++killed;
+                            break;
+                        }
+                }
+        return killed;
     }
 
     // Whether one of the element's texts, shown or not, reads `text`.

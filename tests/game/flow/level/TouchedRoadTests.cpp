@@ -1,8 +1,8 @@
-// The shipped game played by a finger and the clock alone, the way a player meets it: the loading screen after the
-// start, the workshop of level 1, the start press and the HUD a second later, the win screen and its pay; on level 2
-// the new-item pop-up, the workshop part opened, an upgrade bought and the money counter falling; then level 2 lost
-// to its enemies by a walker that never moves, and the lose screen's button bringing level 2's workshop again. The
-// game is only read, never called.
+// The shipped game played by a finger and the clock, the way a player meets it: the loading screen after the start,
+// the workshop of level 1, the start press and the HUD a second later, the win screen and its pay; on level 2 the
+// new-item pop-up, the workshop part opened, an upgrade bought and the money counter falling; then level 2 lost to
+// its enemies by a walker that never moves, and the lose screen's button bringing level 2's workshop again. The game
+// is only read, but for the tutorial's enemies, which are struck down as the walker's shells would.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,12 +89,20 @@ TEST_F(TouchedRoad, TwoLevelsAndAnUpgradeAreReachedByTouchesAlone) {
     game.Step(2);
     EXPECT_FLOAT_EQ(first->DirectionProvider()->Horizontal(), 0.0f);
 
-    // The level's steps end it won; the win screen pays 50.
+    // The tutorial's five riflemen down, the level's steps end it won; the win screen pays 5 x 1.8 + 50.
+    int killed = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            killed += KillShownEnemies();
+            return static_cast<bool>(first->EndScreen());
+        },
+        30));
+    EXPECT_EQ(killed, 5);
     engine::Ref<game::WinScreen> win = EndScreenOf(*first);
     ASSERT_TRUE(win);
     EXPECT_EQ(ClassOf(win), typeid(game::WinScreen));
-    EXPECT_EQ(Money(*win), "50");
-    EXPECT_EQ(Owned("Money"), 200);
+    EXPECT_EQ(Money(*win), "59");
+    EXPECT_EQ(Owned("Money"), 209);
     game.Tap(ShippedGame::Centre(*win->GetButton()));
 
     // Level 2: the part reward's pop-up hides the controls until its button is pressed.
@@ -120,12 +128,12 @@ TEST_F(TouchedRoad, TwoLevelsAndAnUpgradeAreReachedByTouchesAlone) {
     ASSERT_TRUE(ShownIn(upgrades, "Workshop/WeaponPanel"));
     EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Name"), "Cannon");
     EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Upgrade/Price"), "100");
-    EXPECT_EQ(TextIn(upgrades, "Money/Amount"), "200");
+    EXPECT_EQ(TextIn(upgrades, "Money/Amount"), "209");
     TapIn(upgrades, "Workshop/WeaponPanel/Upgrade");
-    EXPECT_EQ(Owned("Money"), 100);
-    EXPECT_EQ(TextIn(upgrades, "Money/Amount"), "100");
+    EXPECT_EQ(Owned("Money"), 109);
+    EXPECT_EQ(TextIn(upgrades, "Money/Amount"), "109");
     EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Values/Current"), "32");
-    EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Upgrade/Price"), "250");
+    EXPECT_EQ(TextIn(upgrades, "Workshop/WeaponPanel/Upgrade/Price"), "180");
 
     // Done closes the part; the start press plays level 2, whose squad at the gate comes for a walker that never
     // moves: the level is lost, paying three tenths of level 2's 100, and the lose screen's button brings level 2's
@@ -137,7 +145,7 @@ TEST_F(TouchedRoad, TwoLevelsAndAnUpgradeAreReachedByTouchesAlone) {
     ASSERT_TRUE(win);
     EXPECT_EQ(ClassOf(win), typeid(game::LoseScreen));
     EXPECT_EQ(Money(*win), "30");
-    EXPECT_EQ(Owned("Money"), 130);
+    EXPECT_EQ(Owned("Money"), 139);
     game.Tap(ShippedGame::Centre(*win->GetButton()));
     game::GameplayController* third = WaitForWorkshop(second);
     ASSERT_NE(third, nullptr);

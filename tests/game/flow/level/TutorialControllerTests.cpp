@@ -58,15 +58,20 @@ TEST_F(ShippedLevel, TheFirstLevelTeachesMovingThenAimingAndItsTutorialGoesWithI
     EXPECT_EQ(controller->DirectionProvider()->Direction(), engine::Vector2(0));
     game.Up(StickPress);
 
-    // The level's steps end the tutorial before its banner: the hint goes and a release brings nothing back.
-    ASSERT_TRUE(game.RunUntil([&] { return tutorial->IsEnded(); }, 4));
+    // The first fight won ends the tutorial: the hint goes and a release brings nothing back.
+    EXPECT_FALSE(tutorial->IsEnded());
+    ASSERT_TRUE(game.RunUntil([&] { return KillShownEnemies() > 0; }, 2));
+    ASSERT_TRUE(game.RunUntil([&] { return tutorial->IsEnded(); }, 2));
     EXPECT_FALSE(Visible(screen->AimHint()));
     game.Tap(ShippedGame::Centre(*hud->AimButton()));
     game.Run(2.5);
     EXPECT_FALSE(Visible(screen->AimHint()));
 
-    // The next level has no tutorial: its screen goes with the first level's scene.
-    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }));
+    // The next level has no tutorial: its screen goes with the first level's scene, once its last fight is won.
+    ASSERT_TRUE(game.RunUntil([&] {
+        KillShownEnemies();
+        return static_cast<bool>(controller->EndScreen());
+    }));
     game.Run(0.4);
     game.Tap(ShippedGame::Centre(*controller->EndScreen().As<game::WinScreen>()->GetButton()));
     ASSERT_NE(WaitForWorkshop(controller), nullptr);
