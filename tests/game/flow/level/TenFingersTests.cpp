@@ -111,7 +111,7 @@ TEST_F(TenFingers, RandomTouchesPausesResizesRestartsAndJumpsLeaveTheGamePlayabl
     game.world.GetScreen() = engine::Screen{};
     game.Step(2);
 
-    // The first level, loaded afresh, is played to its win.
+    // The first level, loaded afresh, is played to its win, its enemies struck down as its fights show them.
     game.RunUntil([&] { return !Get<game::LoadingManager>().IsLoading(); });
     game::GameplayController* before = game.Find<game::GameplayController>();
     JumpTo(1);
@@ -119,7 +119,12 @@ TEST_F(TenFingers, RandomTouchesPausesResizesRestartsAndJumpsLeaveTheGamePlayabl
     ASSERT_NE(controller, nullptr);
     PressStart(*controller);
     ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 2));
-    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }, 60));
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            KillShownEnemies();
+            return static_cast<bool>(controller->EndScreen());
+        },
+        60));
     const engine::Ref<game::WinScreen> end = controller->EndScreen().As<game::WinScreen>();
     ASSERT_TRUE(end);
     EXPECT_EQ(ClassOf(end), typeid(game::WinScreen));
