@@ -12,6 +12,7 @@
 
 #include "LevelFixture.h"
 #include "engine/scene/World.h"
+#include "game/ui/workshop/UnlockItem.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ protected:
 TEST_F(TenFingers, RandomTouchesPausesResizesRestartsAndJumpsLeaveTheGamePlayable) {
     const char* minutes = std::getenv("IRONSTRIDE_TOUCH_MINUTES");
     const char* seed = std::getenv("IRONSTRIDE_TOUCH_SEED");
-    const unsigned seedValue = seed ? unsigned(std::strtoul(seed, nullptr, 10)) : std::random_device{}();
+    // A fixed seed by default, so that a run of the suite is repeatable; IRONSTRIDE_TOUCH_SEED picks another.
+    const unsigned seedValue = seed ? unsigned(std::strtoul(seed, nullptr, 10)) : 1u;
     random.seed(seedValue);
     SCOPED_TRACE("IRONSTRIDE_TOUCH_SEED=" + std::to_string(seedValue));
     const int frames = int((minutes ? std::atof(minutes) : 1.5) * 60 * 60);
@@ -117,6 +119,14 @@ TEST_F(TenFingers, RandomTouchesPausesResizesRestartsAndJumpsLeaveTheGamePlayabl
     JumpTo(1);
     game::GameplayController* controller = WaitForWorkshop(before);
     ASSERT_NE(controller, nullptr);
+    // An item granted on a level that the touches left before its pop-up was answered is offered again here.
+    game.RunUntil([&] { return !Get<game::LoadingManager>().IsLoading(); });
+    game.Run(1.5);
+    if (auto* popUp = game.Find<game::UnlockItem>())
+        if (auto* take = popUp->GetComponentInChildren<game::Button>()) {
+            game.Tap(ShippedGame::Centre(*take));
+            game.Run(1);
+        }
     PressStart(*controller);
     ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 2));
     ASSERT_TRUE(game.RunUntil(
