@@ -18,7 +18,7 @@ struct NavMeshSettings {
     // Walkable islands smaller than this are dropped (the tops of crates, slivers between walls).
     float minRegionArea = 2.0f;
 
-    // How many agents may walk at once, and the widest of them.
+    // How many agents the crowd has room for at first (it doubles its room as more join), and the widest of them.
     int maxAgents = 128;
     float maxAgentRadius = 2.0f;
 };

@@ -69,6 +69,8 @@ private:
     // it off the mesh when there is no such point (and, unless `quietWithoutMesh`, when there is no mesh).
     bool Place(NavMeshAgent& agent, const Vector3& position, bool quietWithoutMesh);
     void TakeOff(NavMeshAgent& agent);
+    // Doubles the crowd's room, every agent keeping its place, speed and destination; false when out of memory.
+    bool GrowCrowd();
     void RequestDestination(NavMeshAgent& agent);
     // After the crowd's step: the path's state, then the transform.
     void Follow(NavMeshAgent& agent, float deltaSeconds);

@@ -117,11 +117,12 @@ bool Navigation::Place(NavMeshAgent& agent, const Vector3& position, bool quietW
         return false;
     }
     const dtCrowdAgentParams params = _impl->ParamsOf(agent);
-    const int index = _impl->crowd->addAgent(&onMesh.x, &params);
+    int index = _impl->crowd->addAgent(&onMesh.x, &params);
+    if (index < 0 && GrowCrowd()) index = _impl->crowd->addAgent(&onMesh.x, &params);
     if (index < 0) {
         if (!_impl->reportedCrowdFull)
-            Log::Error("navigation agent on '{}' stays where it is: the crowd is full ({} agents)",
-                       agent.Object().Name(), _impl->settings.maxAgents);
+            Log::Error("navigation agent on '{}' stays where it is: no room for the crowd to grow beyond {} agents",
+                       agent.Object().Name(), _impl->crowd->getAgentCount());
         _impl->reportedCrowdFull = true;
         return false;
     }
@@ -129,6 +130,30 @@ bool Navigation::Place(NavMeshAgent& agent, const Vector3& position, bool quietW
     agent._reportedOffMesh = false;
     WriteTransform(agent, onMesh);
     if (agent._hasPath) RequestDestination(agent);
+    return true;
+}
+
+bool Navigation::GrowCrowd() {
+    const int capacity = _impl->crowd->getAgentCount() * 2;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
+    if (!crowd || !crowd->init(capacity, _impl->settings.maxAgentRadius, _impl->mesh.get())) return false;
+    crowd->setObstacleAvoidanceParams(0, _impl->crowd->getObstacleAvoidanceParams(0));
+    // Every agent moves across where it stands and at the speed it has, and heads for its destination again.
+    std::vector<NavMeshAgent*> moved;
+    for (NavMeshAgent* agent : _impl->agents) {
+        if (agent->_crowdIndex < 0) continue;
+        const dtCrowdAgent* old = _impl->crowd->getAgent(agent->_crowdIndex);
+        const int index = crowd->addAgent(old->npos, &old->params);
+        dtCrowdAgent* now = crowd->getEditableAgent(index);
+        dtVcopy(now->vel, old->vel);
+        dtVcopy(now->dvel, old->dvel);
+        dtVcopy(now->nvel, old->nvel);
+        agent->_crowdIndex = index;
+        moved.push_back(agent);
+    }
+    _impl->crowd = std::move(crowd);
+    for (NavMeshAgent* agent : moved)
+        if (agent->_hasPath) RequestDestination(*agent);
     return true;
 }
 

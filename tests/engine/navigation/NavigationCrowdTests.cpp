@@ -30,6 +30,33 @@ TEST(NavigationCrowd, TwoAgentsSentThroughOneAnotherKeepApartAndBothArrive) {
     EXPECT_LT(w.Across(w.Where(west), {-5, 0, 0}), 0.1f);
 }
 
+TEST(NavigationCrowd, MoreAgentsThanItsFirstRoomAllWalkAndOneUnderWayGoesOnAsItWas) {
+    NavMeshInput input;
+    fields::AddGround(input, 30);
+    NavigationTestWorld w(input, 1, engine::NavMeshSettings{.maxAgents = 2});
+    auto& first = w.Agent("first", {-10, 0, -10});
+    ASSERT_TRUE(first.SetDestination({10, 0, -10}));
+    w.t.Step(60);
+    const Vector3 velocity = first.Velocity();
+    ASSERT_GT(glm::length(velocity), 1.0f);
+
+    // Seven more join, past the room the crowd had twice over.
+    std::vector<NavMeshAgent*> agents{&first};
+    for (int i = 0; i < 7; ++i) {
+        auto& agent = w.Agent("agent", {-10.0f + 2.5f * i, 0, 5});
+        ASSERT_TRUE(agent.SetDestination({-10.0f + 2.5f * i, 0, 10})) << i;
+        agents.push_back(&agent);
+    }
+    w.t.Step();
+    EXPECT_LT(glm::distance(first.Velocity(), velocity), 0.5f);
+    w.t.Step(60 * 10);
+    EXPECT_LT(w.Across(w.Where(first), {10, 0, -10}), 0.1f);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(agents[i + 1]->HasPath()) << i;
+        EXPECT_LT(w.Across(w.Where(*agents[i + 1]), {-10.0f + 2.5f * i, 0, 10}), 0.1f) << i;
+    }
+}
+
 // Six agents set off from random places of a walled field to random places, all drawn from the world's seed.
 std::vector<Vector3> PlacesAfterAWhile(std::uint64_t seed) {
     NavigationTestWorld w(fields::WalledField(12, 6), seed);

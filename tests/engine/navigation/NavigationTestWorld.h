@@ -14,8 +14,9 @@ namespace testing_support {
 // A real world with its navigation baked from a small field, stepped at 1/60 s.
 class NavigationTestWorld {
 public:
-    explicit NavigationTestWorld(const engine::NavMeshInput& input, std::uint64_t seed = 1)
-        : t(seed), navigation(t.world) {
+    explicit NavigationTestWorld(const engine::NavMeshInput& input, std::uint64_t seed = 1,
+                                 const engine::NavMeshSettings& settings = {})
+        : t(seed), navigation(t.world, settings) {
         EXPECT_TRUE(navigation.Bake(input));
     }
 
