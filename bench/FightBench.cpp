@@ -7,25 +7,19 @@
 //
 // The walker is made unkillable so that the fight goes on. One iteration is one frame on the fixed 1/60 s clock,
 // the drawing apart (there is no window); the counters give the median and 99th percentile frame, the soldiers
-// still standing and the live objects at the start and end of the measured frames (a fight that takes its shots
-// from the pools holds that count level).
+// still standing and the live objects at the start, halfway and end of the measured frames (a fight that takes its
+// shots from the pools holds that count level once its pools have grown to the shots in flight).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "app/Boot.h"
-#include "app/GameEngine.h"
-#include "app/Options.h"
+#include "PlayedGame.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "game/combat/units/EnemyController.h"
@@ -45,39 +39,11 @@ namespace {
 
 using engine::Vector3;
 
-// The shipped content: IRONSTRIDE_CONTENT, or the source tree's.
-std::filesystem::path ContentFolder() {
-    if (const char* folder = std::getenv("IRONSTRIDE_CONTENT")) return folder;
-    return IRONSTRIDE_SOURCE_CONTENT;
-}
-
-struct SavesFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("ironstride-bench-fight-" + std::to_string(getpid()));
-    SavesFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-        std::filesystem::create_directories(path);
-    }
-    ~SavesFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
-class Battle {
+class Battle : public bench::PlayedGame {
 public:
     // Plays to the start of level 2; empty `error` when it got there.
-    Battle()
-        : _options{.content = ContentFolder(), .saves = _saves.path},
-          _game(_options, app::GameEngine::Settings{.window = false,
-                                                    .audio = {.output = engine::AudioOptions::Output::Loopback}}),
-          _driver(_game, std::nullopt, 120),
-          _road(_driver, false) {
-        if (!app::Boot(_game.catalogue, _options)) {
-            error = "cannot boot";
-            return;
-        }
+    Battle() {
+        if (!error.empty()) return;
         const std::optional<playtest::Attempt> first = _road.Play(1);
         if (!first || !first->won || _road.GoOn() != playtest::Stop::None) {
             error = "level 1 was not won";
@@ -97,16 +63,13 @@ public:
         if (!_player || !_gameplay) error = "no walker in level 2";
     }
 
-    std::string error;
-
     // Spreads `count` soldiers over the level's ground, each with his attack point, all aggressive.
     void Deploy(int count) {
         auto* health = _player->GetAttribute<game::ParametersTag, game::HealthAttribute>().get();
         health->SetMaxValue(1e9f);
         health->SetValue(1e9f);
         engine::Resolver& resolver = _driver.Find<game::GameScope>()->GetResolver();
-        engine::SceneObject& battle =
-            _game.world.CreateObject("Battle", nullptr, &_gameplay->Object().GetScene());
+        engine::SceneObject& battle = _game.world.CreateObject("Battle", nullptr, &_gameplay->Object().GetScene());
         const Vector3 walker = _player->GetTransform().Position();
         std::mt19937 random(7);
         std::uniform_real_distribution<float> across(-32, 32);
@@ -156,21 +119,16 @@ private:
     bool TapUntil(Button button, Done done) {
         double tapped = -1e9;
         return _driver.RunUntil([&] {
-                   if (done()) return true;
-                   if (_driver.GameSeconds() - tapped < 1) return false;
-                   if (engine::SceneObject* target = button()) {
-                       tapped = _driver.GameSeconds();
-                       _driver.Tap(playtest::Driver::Centre(*target));
-                   }
-                   return done();
-               }) == playtest::Stop::None;
+            if (done()) return true;
+            if (_driver.GameSeconds() - tapped < 1) return false;
+            if (engine::SceneObject* target = button()) {
+                tapped = _driver.GameSeconds();
+                _driver.Tap(playtest::Driver::Centre(*target));
+            }
+            return done();
+        }) == playtest::Stop::None;
     }
 
-    SavesFolder _saves;
-    app::Options _options;
-    app::GameEngine _game;
-    playtest::Driver _driver;
-    playtest::Road _road;
     std::unique_ptr<playtest::Fight> _fight;
     game::Player* _player = nullptr;
     game::GameplayController* _gameplay = nullptr;
@@ -189,10 +147,12 @@ void Fight(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) battle.Frame();
     const double objectsBefore = static_cast<double>(battle.LiveObjects());
     std::vector<double> frames;
+    double objectsHalfway = 0;
     for (auto _ : state) {
         const double ms = battle.Frame();
         state.SetIterationTime(ms / 1000);
         frames.push_back(ms);
+        if (frames.size() == 300) objectsHalfway = static_cast<double>(battle.LiveObjects());
     }
     if (battle.Failed()) state.SkipWithError("the log had an error line");
     std::sort(frames.begin(), frames.end());
@@ -203,6 +163,7 @@ void Fight(benchmark::State& state) {
     state.counters["p99_ms"] = at(0.99);
     state.counters["standing"] = battle.Standing();
     state.counters["objects_start"] = objectsBefore;
+    state.counters["objects_half"] = objectsHalfway;
     state.counters["objects_end"] = static_cast<double>(battle.LiveObjects());
 }
 // Ten seconds of fighting, from the soldiers' first run to most of them firing from their points.

@@ -50,6 +50,7 @@ PhysicsSlot& PhysicsWorld::Impl::NewSlot(SlotKind kind, Transform& transform) {
     slot->index = slots.size();
     slots.push_back(std::move(slot));
     writeOrderStale = true;
+    slotsDirty = true;
     return *slots.back();
 }
 
@@ -226,6 +227,19 @@ void PhysicsWorld::Impl::MarkAabbStale(PhysicsSlot& slot) {
 }
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
+    // The casts of one phase mostly come one after another with nothing moved between them.
+    const std::uint64_t changes = self.GetWorld().TransformChanges();
+    if (slotsDirty || changes != syncedChanges) SyncSlots();
+    syncedChanges = changes;
+    slotsDirty = false;
+    for (PhysicsSlot* slot : staleAabbs) {
+        if (slot->inWorld && (!beforeStep || !slot->object->isActive())) world.updateSingleAabb(slot->object.get());
+        slot->aabbStale = false;
+    }
+    staleAabbs.clear();
+}
+
+void PhysicsWorld::Impl::SyncSlots() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         PhysicsSlot& slot = *slots[i];
         Transform& t = *slot.transform;
@@ -239,11 +253,6 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         }
         Rebuild(slot);
     }
-    for (PhysicsSlot* slot : staleAabbs) {
-        if (slot->inWorld && (!beforeStep || !slot->object->isActive())) world.updateSingleAabb(slot->object.get());
-        slot->aabbStale = false;
-    }
-    staleAabbs.clear();
 }
 
 void PhysicsWorld::Impl::WriteBack() {

@@ -150,6 +150,10 @@ struct PhysicsWorld::Impl {
     std::vector<detail::ContactEvent> events;
     std::vector<detail::PhysicsSlot*> scratchSlots;
     std::vector<detail::PhysicsSlot*> staleAabbs;
+    // What Sync last took in: the world's transform changes then, and whether a slot has been marked for a
+    // rebuild since.
+    std::uint64_t syncedChanges = 0;
+    bool slotsDirty = true;
 
     // Slots (PhysicsBodies.cpp).
     detail::PhysicsSlot& NewSlot(detail::SlotKind kind, Transform& transform);
@@ -161,6 +165,7 @@ struct PhysicsWorld::Impl {
     // Rebuilds what changed and takes over the transforms that moved. Before a step, the broadphase boxes of active
     // objects are left to the step, which places them anyway; before a cast, every moved box is placed.
     void Sync(bool beforeStep = false);
+    void SyncSlots();
     void MarkAabbStale(detail::PhysicsSlot& slot);
     void ApplyForcesAndDrag(float step);
     void WriteBack();

@@ -118,6 +118,7 @@ const LayerTable& PhysicsWorld::Layers() const { return _impl->layers; }
 void PhysicsWorld::SetLayers(const LayerTable& layers) {
     _impl->layers = layers;
     for (auto& slot : _impl->slots) slot->dirty = true;
+    _impl->slotsDirty = true;
 }
 
 bool PhysicsWorld::QueriesHitTriggers() const { return _impl->queriesHitTriggers; }
@@ -141,6 +142,7 @@ void PhysicsWorld::Add(Collider& collider) {
         collider._childIndex = static_cast<int>(slot.colliders.size());
         slot.colliders.push_back(&collider);
         slot.dirty = true;
+        _impl->slotsDirty = true;
         return;
     }
     PhysicsSlot& slot =
@@ -163,6 +165,7 @@ void PhysicsWorld::Remove(Collider& collider, bool destroying) {
         auto& list = slot->colliders;
         std::replace(list.begin(), list.end(), &collider, static_cast<Collider*>(nullptr));
         slot->dirty = true;
+        _impl->slotsDirty = true;
         (void)destroying;
     } else {
         impl.DeleteSlot(*slot);
@@ -180,6 +183,7 @@ void PhysicsWorld::Changed(Collider& collider) {
         return;
     }
     slot.dirty = true;
+    _impl->slotsDirty = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -200,6 +204,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
             auto& old = c->_slot->colliders;
             std::replace(old.begin(), old.end(), c, static_cast<Collider*>(nullptr));
             c->_slot->dirty = true;
+            _impl->slotsDirty = true;
         }
         c->_slot = &slot;
         c->_childIndex = static_cast<int>(slot.colliders.size());
@@ -224,6 +229,7 @@ void PhysicsWorld::Remove(Rigidbody& body, bool destroying) {
             other->ownerBody = nullptr;
             other->owner = nullptr;
             other->dirty = true;
+            _impl->slotsDirty = true;
         }
     if (!slot) return;
     std::vector<Collider*> colliders = std::move(slot->colliders);
@@ -241,6 +247,7 @@ void PhysicsWorld::Remove(Rigidbody& body, bool destroying) {
 
 void PhysicsWorld::Changed(Rigidbody& body) {
     if (body._physics == this && body._slot) body._slot->dirty = true;
+    _impl->slotsDirty = true;
 }
 
 // --- Joints -------------------------------------------------------------------------------------------------------

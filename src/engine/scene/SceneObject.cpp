@@ -21,6 +21,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     c._object = this;
     c._type = type ? type : _world->Registry().Find(typeid(c));
     _components.push_back(std::move(component));
+    _world->NoteHierarchyChange();
     if (_activeInHierarchy) _world->OnActivated(c);
     return c;
 }

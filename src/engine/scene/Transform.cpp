@@ -47,6 +47,7 @@ Transform* Transform::Find(std::string_view path) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) throw std::logic_error("a transform cannot become its own descendant");
+    GetWorld().NoteHierarchyChange();
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = LossyScale();
@@ -107,9 +108,15 @@ void Transform::SetLocalScale(const Vector3& scale) {
 }
 
 void Transform::MarkDirty() {
+    Object().GetWorld().NoteTransformChange();
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
     ++_version;
     _dirty = true;
-    for (Transform* child : _children) child->MarkDirty();
+    _rotationDirty = true;
+    for (Transform* child : _children) child->MarkSubtreeDirty();
 }
 
 const Matrix4& Transform::LocalToWorld() const {
@@ -127,7 +134,11 @@ Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 Vector3 Transform::Position() const { return Vector3(LocalToWorld()[3]); }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+    if (_rotationDirty) {
+        _rotation = _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+        _rotationDirty = false;
+    }
+    return _rotation;
 }
 
 Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }

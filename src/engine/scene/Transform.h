@@ -68,6 +68,7 @@ private:
     friend class SceneObject;
     friend class World;
     void MarkDirty();
+    void MarkSubtreeDirty();
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -76,6 +77,9 @@ private:
     Vector3 _localScale{1, 1, 1};
     mutable Matrix4 _localToWorld{1};
     mutable bool _dirty = true;
+    // The world rotation as Rotation() last found it, for as long as nothing above or here has changed.
+    mutable Quaternion _rotation{1, 0, 0, 0};
+    mutable bool _rotationDirty = true;
     std::uint64_t _version = 0;
 };
 

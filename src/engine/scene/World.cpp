@@ -268,6 +268,7 @@ void World::Destroy(SceneObject& object) {
     const auto children = object.GetTransform().Children();
     for (Transform* child : children) Destroy(child->Object());
     object._destroyed = true;
+    NoteHierarchyChange();
     for (auto& c : object._components) {
         if (c->_destroyed) continue;
         c->_destroyed = true;
@@ -294,6 +295,7 @@ void World::Destroy(Component& component) {
     }
     OnDeactivated(component);
     component._destroyed = true;
+    NoteHierarchyChange();
     if (component._woken) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.StopAllRoutines();
     component.MarkDestroyed();

@@ -110,6 +110,12 @@ public:
     // One frame of `deltaSeconds` real seconds (the host clamps stalls to 0.1 s; tests pass 1/60 s).
     void Frame(float deltaSeconds);
     std::int64_t PhysicsStepsRun() const { return _physicsSteps; }
+    // Bumped whenever a transform of this world changes (once per change, however many children it carries), so
+    // that a system that follows transforms can skip its walk over them when nothing moved since its last one.
+    std::uint64_t TransformChanges() const { return _transformChanges; }
+    // Bumped whenever an object changes parent, a component is added or an object or component is destroyed (from
+    // 1), so that what is derived from the hierarchy alone can be kept until it changes.
+    std::uint64_t HierarchyChanges() const { return _hierarchyChanges; }
 
     // Application notifications, forwarded to every enabled component.
     void RaisePause(bool paused);
@@ -127,6 +133,8 @@ public:
     // Engine internals used by scene objects, transforms and components.
     void OnActivated(Component& component);
     void OnDeactivated(Component& component);
+    void NoteTransformChange() { ++_transformChanges; }
+    void NoteHierarchyChange() { ++_hierarchyChanges; }
     void RefreshActivity(SceneObject& object);
     void MoveToScene(SceneObject& object, Scene& scene);
     // Frees the memory of what was destroyed and ends the flows of destroyed owners.
@@ -149,6 +157,8 @@ private:
     Event<Scene&> _sceneBuilt;
     std::unordered_map<std::type_index, void*> _services;
     std::int64_t _physicsSteps = 0;
+    std::uint64_t _transformChanges = 0;
+    std::uint64_t _hierarchyChanges = 1;
     bool _quitRequested = false;
     int _exitCode = 0;
     World* _previous = nullptr;

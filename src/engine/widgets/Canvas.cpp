@@ -11,9 +11,14 @@
 namespace engine::ui {
 
 bool Canvas::IsRoot() const {
-    for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        if (t->Object().GetComponent<Canvas>()) return false;
-    return true;
+    // Asked of every canvas by each layout and hit test; the answer stands until the hierarchy changes.
+    const std::uint64_t changes = GetWorld().HierarchyChanges();
+    if (_rootFoundAt == changes) return _isRoot;
+    _isRoot = true;
+    for (const Transform* t = GetTransform().Parent(); t && _isRoot; t = t->Parent())
+        if (t->Object().GetComponent<Canvas>()) _isRoot = false;
+    _rootFoundAt = changes;
+    return _isRoot;
 }
 
 float Canvas::ScaleFactor() const {

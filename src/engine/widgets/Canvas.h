@@ -68,6 +68,9 @@ private:
     Ref<Camera> _worldCamera;
     int _sortingOrder = 0;
     std::uint64_t _joinOrder = 0;
+    // IsRoot as of the world's hierarchy changes it was last found at (0: never).
+    mutable bool _isRoot = true;
+    mutable std::uint64_t _rootFoundAt = 0;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -1,7 +1,5 @@
 #include "engine/widgets/CanvasGroup.h"
 
-#include <vector>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -20,11 +18,9 @@ GroupState GroupState::Below(const SceneObject& object) const {
 }
 
 GroupState GroupStateOf(const SceneObject& object) {
-    std::vector<const SceneObject*> chain;
-    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) chain.push_back(&t->Object());
-    GroupState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) state = state.Below(**it);
-    return state;
+    // From the root down; the layout and every hit test ask this of each canvas, so it allocates nothing.
+    const Transform* parent = object.GetTransform().Parent();
+    return (parent ? GroupStateOf(parent->Object()) : GroupState{}).Below(object);
 }
 
 }  // namespace engine::ui

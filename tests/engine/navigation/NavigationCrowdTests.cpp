@@ -32,28 +32,30 @@ TEST(NavigationCrowd, TwoAgentsSentThroughOneAnotherKeepApartAndBothArrive) {
 
 TEST(NavigationCrowd, MoreAgentsThanItsFirstRoomAllWalkAndOneUnderWayGoesOnAsItWas) {
     NavMeshInput input;
-    fields::AddGround(input, 30);
+    fields::AddGround(input, 80);
     NavigationTestWorld w(input, 1, engine::NavMeshSettings{.maxAgents = 2});
-    auto& first = w.Agent("first", {-10, 0, -10});
-    ASSERT_TRUE(first.SetDestination({10, 0, -10}));
+    auto& first = w.Agent("first", {-30, 0, -30});
+    ASSERT_TRUE(first.SetDestination({30, 0, -30}));
     w.t.Step(60);
     const Vector3 velocity = first.Velocity();
     ASSERT_GT(glm::length(velocity), 1.0f);
 
-    // Seven more join, past the room the crowd had twice over.
-    std::vector<NavMeshAgent*> agents{&first};
+    // Seven more join, past the room the crowd had twice over; each walks to a place of its own, far enough from
+    // the others' for the crowd's keeping apart to leave it there.
+    const auto place = [](int i) { return Vector3(-21.0f + 7.0f * static_cast<float>(i), 0, 10); };
+    std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 7; ++i) {
-        auto& agent = w.Agent("agent", {-10.0f + 2.5f * i, 0, 5});
-        ASSERT_TRUE(agent.SetDestination({-10.0f + 2.5f * i, 0, 10})) << i;
+        auto& agent = w.Agent("agent", place(i) - Vector3(0, 0, 5));
+        ASSERT_TRUE(agent.SetDestination(place(i))) << i;
         agents.push_back(&agent);
     }
     w.t.Step();
     EXPECT_LT(glm::distance(first.Velocity(), velocity), 0.5f);
-    w.t.Step(60 * 10);
-    EXPECT_LT(w.Across(w.Where(first), {10, 0, -10}), 0.1f);
+    w.t.Step(60 * 20);
+    EXPECT_LT(w.Across(w.Where(first), {30, 0, -30}), 0.1f);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_FALSE(agents[i + 1]->HasPath()) << i;
-        EXPECT_LT(w.Across(w.Where(*agents[i + 1]), {-10.0f + 2.5f * i, 0, 10}), 0.1f) << i;
+        EXPECT_FALSE(agents[i]->HasPath()) << i;
+        EXPECT_LT(w.Across(w.Where(*agents[i]), place(i)), 0.1f) << i;
     }
 }
 

@@ -92,6 +92,13 @@ TEST(Casts, CastsSeeCollidersWhereTheirTransformsAreNowWithoutAStep) {
     auto& post = r.s.Box("post", {0, 0, 3}, {1, 1, 1});
     ASSERT_TRUE(r.s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask::All()));
     EXPECT_EQ(hit.collider.Get(), &post);
+    // Casts one after another see each move and each change of shape made between them.
+    post.GetTransform().SetPosition({0, 0, 6});
+    ASSERT_TRUE(r.s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask::All()));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+    post.SetSize({1, 1, 3});
+    ASSERT_TRUE(r.s.physics.Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask::All()));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
 TEST(Casts, OverlapSphereTestsTheShapesNotTheirBounds) {
