@@ -250,11 +250,11 @@ DemoScene BuildDemoScene(World& world, Scene* scene, int scenery) {
     // A billboard marker above the house: a round badge drawn into a texture.
     Image badge;
     badge.width = badge.height = 64;
-    badge.rgba.resize(64 * 64 * 4);
+    badge.rgba.resize(std::size_t{64} * 64 * 4);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const float d = std::hypot(x - 31.5f, y - 31.5f);
-            std::uint8_t* p = &badge.rgba[(y * 64 + x) * 4];
+            std::uint8_t* p = &badge.rgba[static_cast<std::size_t>(y * 64 + x) * 4];
             const bool ring = d > 22 && d < 30;
             const bool mark = std::abs(x - 31.5f) < 4 && (y < 40 && y > 14);
             p[0] = 255;
@@ -287,10 +287,12 @@ Camera& BuildTriangleField(World& world, int triangles, bool isStatic) {
     Place(world, nullptr, "Ground", BuildMesh(ground), surface, {0, 0, 0}, {0, 0, 0}, false);
     const int boxes = std::max(1, triangles / 12);
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(boxes))));
-    for (int i = 0; i < boxes; ++i)
+    for (int i = 0; i < boxes; ++i) {
+        const int row = i / side, column = i % side;
         Place(world, nullptr, "Box", boxMesh, surface,
-              {(static_cast<float>(i % side) - side / 2.0f) * 1.2f, 0, static_cast<float>(i / side) * 1.2f + 4},
+              {(static_cast<float>(column) - side / 2.0f) * 1.2f, 0, static_cast<float>(row) * 1.2f + 4},
               {0, static_cast<float>(i * 17 % 90), 0}, isStatic);
+    }
     SceneObject& cameraObject = world.CreateObject("Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.GetTransform().SetPosition({0, 12, -8});

@@ -3,6 +3,7 @@
 // every size without a person at the mouse.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -46,7 +47,7 @@ public:
         if (_game.window) _game.window->AfterFrame();
     }
     void Wait(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
+        for (long i = 0; i < std::lround(seconds * 60); ++i) Frame();
     }
 
     // An active object of that name (or path ending in it) with a rectangle, in any scene.

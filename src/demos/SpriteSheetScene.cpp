@@ -115,7 +115,8 @@ void BuildSprites(Sheet& s, const std::filesystem::path& contentFolder, const st
     constexpr int columns = 8;
     const std::vector<std::string> sources = SvgsUnder(contentFolder, folder);
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        const Vector2 at{16 + cell.x * static_cast<float>(i % columns), 12 + cell.y * static_cast<float>(i / columns)};
+        const std::size_t row = i / columns, column = i % columns;
+        const Vector2 at{16 + cell.x * static_cast<float>(column), 12 + cell.y * static_cast<float>(row)};
         s.Fill(at, {136, 136}, Dark);
         s.Picture(at + Vector2(4, 4), {128, 128}, sources[i]);
         s.Fill(at + Vector2(140, 0), {56, 56}, Dark);

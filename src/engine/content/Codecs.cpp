@@ -66,7 +66,7 @@ std::string ClassNameOr(const ClassRegistry& registry, const std::type_info& typ
 std::string ScenePathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
-        path = t->Object().Name() + "/" + path;
+        path.insert(0, "/").insert(0, t->Object().Name());
     return path;
 }
 

@@ -1,6 +1,7 @@
 // The agents' side of the navigation: joining and leaving the crowd, destinations, direct moves, and following the
 // crowd's step with each agent's transform.
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/base/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -43,7 +44,7 @@ bool PathLeft(const dtCrowdAgent& ag, const dtNavMeshQuery& query, float& length
     length = 0;
     Vector3 from = position;
     for (int i = 0; i < ag.ncorners; ++i) {
-        const Vector3 corner = ToVector(&ag.cornerVerts[i * 3]);
+        const Vector3 corner = ToVector(&ag.cornerVerts[static_cast<std::ptrdiff_t>(i) * 3]);
         length += glm::distance(from, corner);
         from = corner;
     }
@@ -61,7 +62,7 @@ bool PathLeft(const dtCrowdAgent& ag, const dtNavMeshQuery& query, float& length
     length = 0;
     from = position;
     for (int i = 0; i < count; ++i) {
-        const Vector3 corner = ToVector(&straight[i * 3]);
+        const Vector3 corner = ToVector(&straight[static_cast<std::ptrdiff_t>(i) * 3]);
         length += glm::distance(from, corner);
         from = corner;
     }

@@ -104,6 +104,7 @@ std::vector<Camera*> Graphics::Cameras() const {
                 if (c->IsActiveAndEnabled()) cameras.push_back(c);
     // Equal depths keep the scene order.
     std::vector<std::pair<std::size_t, Camera*>> order;
+    order.reserve(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) order.emplace_back(i, cameras[i]);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
         return a.second->Depth() != b.second->Depth() ? a.second->Depth() < b.second->Depth() : a.first < b.first;

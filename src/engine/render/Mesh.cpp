@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -29,7 +30,7 @@ std::uint32_t Mesh::BoneIndex(std::string_view name) const {
 }
 
 std::array<std::uint8_t, 4> ToBytes(const Color& color) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

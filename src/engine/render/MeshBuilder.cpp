@@ -26,7 +26,7 @@ public:
     void Polygon(const std::vector<Vector3>& local) {
         std::vector<Vector3> p;
         p.reserve(local.size());
-        for (const Vector3& v : local) p.push_back(Vector3(_transform * Vector4(v, 1)));
+        for (const Vector3& v : local) p.emplace_back(_transform * Vector4(v, 1));
         Vector3 normal{0};
         Vector3 centroid{0};
         for (std::size_t i = 0; i < p.size(); ++i) {

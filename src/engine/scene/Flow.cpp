@@ -49,6 +49,7 @@ void FlowState::Finish() {
     try {
         std::rethrow_exception(error);
     } catch (const FlowCancelled&) {
+        return;  // cancelling is how a flow is stopped, not a fault
     } catch (const std::exception& e) {
         Log::Error("error in a flow: {}", e.what());
     } catch (...) {

@@ -111,18 +111,28 @@ struct TaskState<void> : FlowState {};
 
 void ThrowIfFailed(const FlowState& state);
 
+// Waits for a task to end, however it ends; its error stays on the task, read by nobody here.
 template <class T>
-struct TaskAwaiter {
+struct SettledAwaiter {
     std::shared_ptr<TaskState<T>> task;
     bool await_ready() const { return !task || task->done; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) {
         task->continuation = Suspend(handle);
     }
+    void await_resume() const noexcept {}
+};
+
+template <class T>
+struct TaskAwaiter : SettledAwaiter<T> {
     T await_resume() const {
-        if (!task) throw std::logic_error("awaited an empty task");
-        ThrowIfFailed(*task);
-        if constexpr (!std::is_void_v<T>) return std::move(*task->value);
+        if (!this->task) throw std::logic_error("awaited an empty task");
+        ThrowIfFailed(*this->task);
+        if constexpr (!std::is_void_v<T>) {
+            std::optional<T>& value = this->task->value;
+            if (!value) throw std::logic_error("the task ended without a value");
+            return std::move(*value);
+        }
     }
 };
 
@@ -164,10 +174,14 @@ public:
     const T& Result() const {
         if (!IsDone()) throw std::logic_error("the task has not finished");
         detail::ThrowIfFailed(*_state);
-        return *_state->value;
+        const std::optional<T>& value = _state->value;
+        if (!value) throw std::logic_error("the task ended without a value");
+        return *value;
     }
 
-    auto operator co_await() const { return detail::TaskAwaiter<T>{_state}; }
+    auto operator co_await() const { return detail::TaskAwaiter<T>{{_state}}; }
+    // Waits until the task has ended, without rethrowing its error or cancellation (an empty task: not at all).
+    auto Settled() const { return detail::SettledAwaiter<T>{_state}; }
 
 private:
     explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}
@@ -200,7 +214,9 @@ public:
         if (_state && !_state->done) _state->Cancel();
     }
 
-    auto operator co_await() const { return detail::TaskAwaiter<void>{_state}; }
+    auto operator co_await() const { return detail::TaskAwaiter<void>{{_state}}; }
+    // Waits until the task has ended, without rethrowing its error or cancellation (an empty task: not at all).
+    auto Settled() const { return detail::SettledAwaiter<void>{_state}; }
 
 private:
     explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}

@@ -78,7 +78,7 @@ GpuRenderer::GpuRenderer() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
     std::vector<std::uint32_t> quads;
-    quads.reserve(MaxQuadsPerDraw * 6);
+    quads.reserve(std::size_t{MaxQuadsPerDraw} * 6);
     for (std::uint32_t q = 0; q < MaxQuadsPerDraw; ++q)
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) quads.push_back(q * 4 + i);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _quadIbo);

@@ -31,12 +31,7 @@ std::string ErrorText(const std::exception_ptr& error) {
 
 // Awaits a scene load so that its failure reaches a waiter (it is read and logged by name where it was asked for)
 // rather than being logged as an error that nobody saw.
-engine::Task<> Observe(engine::Task<engine::Ref<engine::Scene>> load) {
-    try {
-        co_await load;
-    } catch (...) {  // read from the load itself
-    }
-}
+engine::Task<> Observe(engine::Task<engine::Ref<engine::Scene>> load) { co_await load.Settled(); }
 
 }  // namespace
 
@@ -78,12 +73,8 @@ engine::Task<> LoadingManager::Load(std::shared_ptr<LoadingData> data) {
 }
 
 engine::Task<> LoadingManager::LoadAfter(engine::Task<> previous, std::shared_ptr<LoadingData> data) {
-    if (previous.IsValid() && !previous.IsDone()) {
-        try {
-            co_await previous;
-        } catch (...) {  // its own failure was logged where it happened
-        }
-    }
+    // Its own failure was logged where it happened.
+    co_await previous.Settled();
     try {
         co_await LoadFlow(std::move(data));
     } catch (...) {

@@ -53,6 +53,7 @@ bool UiContainer::ContainsElement(std::type_index type) const {
 
 std::vector<engine::Ref<UiElement>> UiContainer::Elements() const {
     std::vector<engine::Ref<UiElement>> elements;
+    elements.reserve(_elements.size());
     for (const Held& held : _elements) elements.push_back(held.element);
     return elements;
 }

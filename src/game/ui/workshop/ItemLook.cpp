@@ -13,7 +13,7 @@ namespace game::ItemLook {
 std::string Name(IAttributable& record) {
     const auto probe = std::make_shared<StringAttribute>();
     const std::shared_ptr<StringAttribute> name = record.GetAttribute<StaticsTag, StringAttribute>(nullptr, probe);
-    return name && name->Value() ? *name->Value() : std::string();
+    return name ? name->Value().value_or(std::string()) : std::string();
 }
 
 std::optional<engine::ui::Sprite> Icon(IAttributable& record) {

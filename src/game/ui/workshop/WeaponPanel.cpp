@@ -103,7 +103,7 @@ void WeaponPanel::OnDisable() {
 }
 
 std::string WeaponPanel::UpgradeKey() const {
-    return _idAttribute && _idAttribute->Value() ? *_idAttribute->Value() : std::string();
+    return _idAttribute ? _idAttribute->Value().value_or(std::string()) : std::string();
 }
 
 int WeaponPanel::Money() const {
