@@ -50,7 +50,9 @@ void FrameOf30AgentsCrossingTheLevel(benchmark::State& state) {
     std::vector<engine::NavMeshAgent*> agents;
     for (int i = 0; i < 30; ++i) {
         engine::SceneObject& o = level.world.CreateObject("agent", nullptr, &level.scene);
-        o.GetTransform().SetPosition({-50.0f + (i % 6) * 4, 0, -50.0f + (i / 6) * 4});
+        const int row = i / 6, column = i % 6;
+        o.GetTransform().SetPosition(
+            {-50.0f + static_cast<float>(column * 4), 0, -50.0f + static_cast<float>(row * 4)});
         agents.push_back(&o.AddComponent<engine::NavMeshAgent>());
     }
     int frame = 0;

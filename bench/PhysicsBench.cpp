@@ -30,7 +30,8 @@ struct Level {
         Box({0, 1, 0}, {6, 2, 6}).SetTrigger(true);
         for (int i = 0; i < 100; ++i) {
             engine::SceneObject& o = world.CreateObject("unit");
-            o.GetTransform().SetPosition({-45.0f + float(i % 10) * 10, 0, -45.0f + float(i / 10) * 10});
+            const int row = i / 10, column = i % 10;
+            o.GetTransform().SetPosition({-45.0f + float(column) * 10, 0, -45.0f + float(row) * 10});
             auto& capsule = o.AddComponent<engine::CapsuleCollider>();
             capsule.SetRadius(0.4f);
             capsule.SetHeight(1.8f);

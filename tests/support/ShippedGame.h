@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -76,7 +77,7 @@ public:
         }
         return done();
     }
-    void Run(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+    void Run(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 
     // The first component of that class in the scene kept across loads or any loaded scene (active objects only
     // unless asked), or null.

@@ -51,6 +51,7 @@ TEST_F(Catalogue, InstantiatesUnderAParentAfterAFrameReportingProgress) {
 TEST_F(Catalogue, ParsesATemplateOnceForManyInstances) {
     WriteYard();
     std::vector<SceneObject*> made;
+    made.reserve(25);
     for (int i = 0; i < 25; ++i) made.push_back(&catalogue->InstantiateNow("Templates/Soldier"));
     EXPECT_EQ(catalogue->FilesParsed(), 2u);  // the template and its squad asset
     EXPECT_EQ(made.front()->GetComponent<Soldier>()->_config, made.back()->GetComponent<Soldier>()->_config);

@@ -117,12 +117,12 @@ public:
 class FrameLog : public engine::IHostDevice, public engine::ISystem {
 public:
     explicit FrameLog(engine::World& world) : _world(world) {}
-    void BeforeFrame() override { log.push_back("before"); }
+    void BeforeFrame() override { log.emplace_back("before"); }
     void AfterFrame() override {
-        log.push_back("after");
+        log.emplace_back("after");
         if (log.size() >= 6) _world.RequestQuit();
     }
-    void Update(float) override { log.push_back("frame"); }
+    void Update(float) override { log.emplace_back("frame"); }
     std::vector<std::string> log;
 
 private:

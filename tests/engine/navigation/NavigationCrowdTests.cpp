@@ -72,6 +72,7 @@ std::vector<Vector3> PlacesAfterAWhile(std::uint64_t seed) {
     }
     w.t.Step(150);
     std::vector<Vector3> places;
+    places.reserve(agents.size());
     for (const NavMeshAgent* agent : agents) places.push_back(w.Where(*agent));
     return places;
 }

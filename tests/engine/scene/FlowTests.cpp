@@ -36,12 +36,12 @@ struct Walker : engine::Component {
     }
     engine::Task<> AwaitAnswer() {
         const int a = co_await Answer();
-        log.push_back("answer " + std::to_string(a));
+        log.emplace_back("answer " + std::to_string(a));
     }
     engine::Task<> WaitForFlag() {
         Tracked local;
         co_await engine::WaitWhile([this] { return keepWaiting; });
-        log.push_back("released");
+        log.emplace_back("released");
     }
     engine::Task<> Throwing() {
         co_await engine::NextFrame();
@@ -50,21 +50,21 @@ struct Walker : engine::Component {
     engine::Task<> AwaitOther(engine::Task<> other) {
         try {
             co_await other;
-            log.push_back("other finished");
+            log.emplace_back("other finished");
         } catch (const engine::FlowCancelled&) {
-            log.push_back("other cancelled");
+            log.emplace_back("other cancelled");
         }
     }
     engine::Routine Loop() {
         Tracked local;
         for (;;) {
             co_await engine::WaitForSeconds(0.1f);
-            log.push_back("tick");
+            log.emplace_back("tick");
         }
     }
     engine::Task<> StepWait() {
         co_await engine::WaitForPhysicsStep();
-        log.push_back("stepped");
+        log.emplace_back("stepped");
     }
 };
 

@@ -75,7 +75,7 @@ TEST_F(ShippedShots, TheHitscanStreaksHitEffectsAndFlashesSoundAndGoBackToTheirP
             container->Resolve<game::AssetsManager>().GetAsset(contract);
         for (int i = 0; i < 5 && !task.IsDone(); ++i) t.Step();
         ASSERT_TRUE(task.IsDone());
-        const engine::Ref<game::SpawnObject> spawned = task.Result();
+        const engine::Ref<game::SpawnObject>& spawned = task.Result();
         ASSERT_TRUE(spawned);
         EXPECT_EQ(spawned->GetComponent<game::SingleAudioPlayer>() != nullptr,
                   name != std::string("Effects/LaunchFlash"));

@@ -202,13 +202,13 @@ protected:
 public:
     void Added(const std::shared_ptr<game::ITag>&, const std::shared_ptr<game::IAttribute>& attribute) {
         if (std::dynamic_pointer_cast<game::UseEffectAttribute>(attribute)) {
-            commands.push_back("use");
+            commands.emplace_back("use");
             unit->RemoveAttribute<game::EffectsTag, game::UseEffectAttribute>();
         } else if (std::dynamic_pointer_cast<game::AlternativeUseEffectAttribute>(attribute)) {
-            commands.push_back("alternative");
+            commands.emplace_back("alternative");
             unit->RemoveAttribute<game::EffectsTag, game::AlternativeUseEffectAttribute>();
         } else if (std::dynamic_pointer_cast<game::RefreshEffectAttribute>(attribute)) {
-            commands.push_back("refresh");
+            commands.emplace_back("refresh");
             unit->RemoveAttribute<game::EffectsTag, game::RefreshEffectAttribute>();
         }
     }
