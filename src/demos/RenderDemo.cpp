@@ -5,11 +5,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "demos/DemoProgram.h"
 #include "demos/DemoScene.h"
 #include "demos/ModelView.h"
 #include "engine/EngineClasses.h"
@@ -123,7 +124,7 @@ int SaveModelShots(ModelShots shots, const std::string& folder, int width, int h
     engine::ClassRegistry registry;
     engine::RegisterEngineClasses(registry);
     engine::World world(registry);
-    try {
+    return demos::DrawReportingErrors([&] {
         engine::Window window(world,
                               engine::WindowOptions{.title = "Ironstride model", .width = width, .height = height});
         engine::Graphics graphics(world);
@@ -145,29 +146,15 @@ int SaveModelShots(ModelShots shots, const std::string& folder, int width, int h
             world.Frame(0);
             const auto path = std::filesystem::path(folder) / (shots.stem + "-" + demos::ViewAngleName(angle) + ".png");
             std::string error;
-            if (!engine::SavePng(graphics.ReadFrame(), path, &error)) {
-                engine::Log::Error("cannot save {}: {}", path.string(), error);
-                return 1;
-            }
+            if (!engine::SavePng(graphics.ReadFrame(), path, &error))
+                throw std::runtime_error(fmt::format("cannot save {}: {}", path.string(), error));
             window.AfterFrame();
             engine::Log::Info("saved {}", path.string());
         }
-    } catch (const engine::WindowError& error) {
-        engine::Log::Error("{}", error.what());
-        return 2;
-    } catch (const engine::GraphicsError& error) {
-        engine::Log::Error("{}", error.what());
-        return 2;
-    } catch (const std::exception& error) {
-        engine::Log::Error("{}", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App options("Draws the renderer's demonstration scene.");
     int frames = 0;
     std::vector<int> save;
@@ -197,7 +184,7 @@ int main(int argc, char** argv) {
     engine::ClassRegistry registry;
     engine::World world(registry);
     engine::Host host(world, engine::HostOptions{.width = width, .height = height});
-    try {
+    return demos::DrawReportingErrors([&] {
         engine::Window window(world,
                               engine::WindowOptions{.title = "Ironstride renderer", .width = width, .height = height});
         engine::Graphics graphics(world);
@@ -213,12 +200,9 @@ int main(int argc, char** argv) {
         host.Detach(window);
         host.Detach(saver);
         graphics.RemoveOverlay(banner);
-    } catch (const engine::WindowError& error) {
-        engine::Log::Error("{}", error.what());
-        return 2;
-    } catch (const engine::GraphicsError& error) {
-        engine::Log::Error("{}", error.what());
-        return 2;
-    }
-    return 0;
+    });
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return demos::RunProgram(Run, argc, argv); }

@@ -3,11 +3,10 @@
 // asked.
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string>
 
+#include "demos/DemoProgram.h"
 #include "demos/DemoScene.h"
 #include "demos/SpriteSheetScene.h"
 #include "demos/WidgetDemoScene.h"
@@ -68,7 +67,7 @@ int Run(int argc, char** argv) {
     engine::ClassRegistry registry;
     engine::World world(registry);
     engine::Host host(world, engine::HostOptions{.width = width, .height = height});
-    try {
+    return demos::DrawReportingErrors([&] {
         engine::Window window(world,
                               engine::WindowOptions{.title = "Ironstride widgets", .width = width, .height = height});
         engine::Graphics graphics(world);
@@ -88,26 +87,9 @@ int Run(int argc, char** argv) {
         host.Run();
         host.Detach(window);
         host.Detach(last);
-    } catch (const engine::WindowError& error) {
-        engine::Log::Error("{}", error.what());
-        return 2;
-    } catch (const engine::GraphicsError& error) {
-        engine::Log::Error("{}", error.what());
-        return 2;
-    } catch (const std::exception& error) {
-        engine::Log::Error("{}", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (...) {
-        std::fputs("the widget demonstration stopped on an unexpected error\n", stderr);
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return demos::RunProgram(Run, argc, argv); }
