@@ -17,14 +17,12 @@ namespace game {
 template <class Handler>
 class HandlerMap {
 public:
-    using ClassOf = std::type_index (Handler::*)() const;
-
     HandlerMap(const engine::ClassRegistry& registry, const std::vector<std::shared_ptr<Handler>>& handlers,
-               ClassOf classOf, const char* service)
+               const char* service)
         : _registry(registry) {
         for (const auto& handler : handlers) {
             if (!handler) throw std::invalid_argument(std::string(service) + " is given an empty handler");
-            const engine::TypeInfo* served = registry.Find(((*handler).*classOf)());
+            const engine::TypeInfo* served = registry.Find(handler->ServedType());
             if (!served) throw std::invalid_argument(std::string(service) + ": a handler serves an unregistered class");
             if (!_lookup.Add(*served, handler))
                 throw std::invalid_argument(std::string(service) + " has two handlers for " + served->Name());

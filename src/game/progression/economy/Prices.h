@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 
 #include "engine/base/Event.h"
 #include "engine/scene/Flow.h"
 #include "game/core/attributes/IAttribute.h"
+#include "game/progression/economy/ServiceHandler.h"
 
 namespace engine {
 template <class T>
@@ -31,14 +31,8 @@ public:
 };
 
 // Pays the prices of one class.
-class IPriceHandler {
+class IPriceHandler : public IServiceHandler {
 public:
-    virtual ~IPriceHandler() = default;
-
-    // The price class this handler serves (a registered class).
-    virtual std::type_index PriceType() const = 0;
-    // Called once, when the service maps the handler, before the handler is injected.
-    virtual void Initialize() = 0;
     virtual std::shared_ptr<IPriceStatus> GetPriceStatus(const IPrice& price) = 0;
     virtual bool CanPurchase(const IPrice& price) = 0;
     virtual engine::Task<bool> TryPurchase(const IPrice& price) = 0;
@@ -46,10 +40,7 @@ public:
 
 // A handler of the prices of class T.
 template <class T>
-class PriceHandler : public IPriceHandler {
-public:
-    std::type_index PriceType() const final { return typeid(T); }
-};
+using PriceHandler = HandlerOf<IPriceHandler, T>;
 
 // An amount of an inventory item; upgrade prices are authored in "Money".
 class ItemPrice : public IPrice {

@@ -21,7 +21,7 @@ public:
 class PurchasesService : public IPurchasesService {
 public:
     PurchasesService(const engine::ClassRegistry& registry, const std::vector<std::shared_ptr<IPriceHandler>>& handlers)
-        : _priceHandlers(registry, handlers, &IPriceHandler::PriceType, "the purchases service") {}
+        : _priceHandlers(registry, handlers, "the purchases service") {}
 
     std::shared_ptr<IPriceStatus> GetPriceStatus(const std::shared_ptr<IPrice>& price) override;
     engine::Task<bool> TryPurchase(const std::shared_ptr<IPrice>& price) override;

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/injection/Container.h"
 #include "engine/scene/Flow.h"
 #include "engine/widgets/Sprite.h"
 #include "game/progression/economy/HandlerMap.h"
+#include "game/progression/economy/ServiceHandler.h"
 
 namespace engine {
 template <class T>
@@ -33,24 +33,15 @@ public:
 };
 
 // Grants the rewards of one class.
-class IRewardHandler {
+class IRewardHandler : public IServiceHandler {
 public:
-    virtual ~IRewardHandler() = default;
-
-    // The reward class this handler serves (a registered class).
-    virtual std::type_index RewardType() const = 0;
-    // Called once, when the service maps the handler, before the handler is injected.
-    virtual void Initialize() = 0;
     virtual std::shared_ptr<IRewardStatus> GetRewardStatus(const IReward& reward) = 0;
     virtual engine::Task<bool> TryReceive(const IReward& reward) = 0;
 };
 
 // A handler of the rewards of class T.
 template <class T>
-class RewardHandler : public IRewardHandler {
-public:
-    std::type_index RewardType() const final { return typeid(T); }
-};
+using RewardHandler = HandlerOf<IRewardHandler, T>;
 
 // An amount of an inventory item, such as the money of a finished level.
 class ItemReward : public IReward {
@@ -100,7 +91,7 @@ public:
 class RewardsService : public IRewardsService {
 public:
     RewardsService(const engine::ClassRegistry& registry, const std::vector<std::shared_ptr<IRewardHandler>>& handlers)
-        : _rewardHandlers(registry, handlers, &IRewardHandler::RewardType, "the rewards service") {}
+        : _rewardHandlers(registry, handlers, "the rewards service") {}
 
     std::shared_ptr<IRewardStatus> GetRewardStatus(const std::shared_ptr<IReward>& reward) override;
     engine::Task<bool> TryReceive(const std::shared_ptr<IReward>& reward) override;
