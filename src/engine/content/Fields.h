@@ -67,6 +67,12 @@ public:
         _info._fields.push_back(std::move(f));
         return *this;
     }
+    // The same for a field that T inherits from a base class.
+    template <class V, class B>
+        requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+    Fields& Field(std::string name, V B::* member) {
+        return Field(std::move(name), static_cast<V T::*>(member));
+    }
 
     // An injected method: its parameters are resolved by class, or by name where a registration passes one.
     template <class... A>
@@ -75,6 +81,12 @@ public:
         i.owner = &_info;
         _info._injections.push_back(std::move(i));
         return *this;
+    }
+    // The same for a method that T inherits from a base class.
+    template <class B, class... A>
+        requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+    Fields& Inject(void (B::*method)(A...), std::initializer_list<const char*> names = {}) {
+        return Inject(static_cast<void (T::*)(A...)>(method), names);
     }
 
     // An operation that content can call by name (authored events): a method with no argument or one bool, int,

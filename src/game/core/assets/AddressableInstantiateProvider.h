@@ -16,9 +16,6 @@ class AddressableInstantiateProvider final : public InstantiateProvider<Addressa
 public:
     static void Describe(engine::Fields<AddressableInstantiateProvider>& fields);
 
-    // Injected: the resolver that injects what is spawned.
-    void Construct(engine::Resolver& resolver) { SetResolver(resolver); }
-
 protected:
     std::string KeyOf(const AddressableInstantiateContract& contract) const override;
     int CountOf(const AddressableInstantiateContract& contract) const override { return contract.ReferencesCount(); }

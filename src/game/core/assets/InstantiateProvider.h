@@ -29,6 +29,9 @@ namespace game {
 template <class TContract>
 class InstantiateProvider : public AssetsProvider<TContract> {
 public:
+    // Injected: the resolver that injects what is spawned.
+    void Construct(engine::Resolver& resolver) { _objectResolver = &resolver; }
+
     AssetResult ProvideAsset(std::shared_ptr<IAssetsContract> contract, const AssetType& type,
                              engine::Ref<engine::Transform> container, AssetProgress progress) override {
         auto typed = std::dynamic_pointer_cast<TContract>(std::move(contract));
@@ -93,7 +96,6 @@ protected:
     // Gives back the objects of a contract that cannot be pooled; returns whether the list is done with.
     virtual bool ReleaseObjects(TContract& contract, std::vector<engine::Ref<engine::Object>>& objects) = 0;
 
-    void SetResolver(engine::Resolver& resolver) { _objectResolver = &resolver; }
     engine::Resolver* ObjectResolver() const { return _objectResolver; }
 
 private:

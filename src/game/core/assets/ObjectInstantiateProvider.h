@@ -3,10 +3,9 @@
 #include "game/core/assets/InstantiateProvider.h"
 
 namespace engine {
-class AssetCatalogue;
 template <class T>
 class Fields;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -15,9 +14,6 @@ namespace game {
 class ObjectInstantiateProvider final : public InstantiateProvider<ObjectInstantiateContract> {
 public:
     static void Describe(engine::Fields<ObjectInstantiateProvider>& fields);
-
-    // Injected: the resolver that injects what is spawned.
-    void Construct(engine::Resolver& resolver) { SetResolver(resolver); }
 
 protected:
     std::string KeyOf(const ObjectInstantiateContract& contract) const override;
