@@ -57,7 +57,7 @@ void WeaponSwitchController::SetGameplayController(DataManager::Value value) {
 }
 
 engine::Task<> WeaponSwitchController::WireSwitchButton(engine::Ref<GameplayController> controller) {
-    co_await engine::WaitWhile([controller] { return controller && !controller->IsLevelStarted(); });
+    co_await WaitForLevelStart(controller);
     if (!controller) co_return;
     HookSwitchButton(false);
     _inGameScreen = controller->GetInGameScreen();

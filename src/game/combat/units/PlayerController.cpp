@@ -70,7 +70,7 @@ engine::Task<> PlayerController::WireJoystick(DataManager::Value value) {
     const int wiring = ++_wiring;
     const engine::Ref<GameplayController> gameplay = value.As<GameplayController>();
     if (!gameplay) throw std::runtime_error("the player controller found no gameplay controller to wire to");
-    while (gameplay && !gameplay->IsLevelStarted()) co_await engine::NextFrame{};
+    co_await WaitForLevelStart(gameplay);
     // A controller that went, a later publication or disabling meanwhile takes over.
     if (!gameplay || wiring != _wiring) co_return;
 

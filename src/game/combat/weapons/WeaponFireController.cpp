@@ -57,7 +57,7 @@ void WeaponFireController::SetGameplayController(DataManager::Value value) {
 }
 
 engine::Task<> WeaponFireController::WaitForLevel(engine::Ref<GameplayController> controller) {
-    co_await engine::WaitWhile([controller] { return controller && !controller->IsLevelStarted(); });
+    co_await WaitForLevelStart(controller);
     if (controller) _inGameScreen = controller->GetInGameScreen();
 }
 

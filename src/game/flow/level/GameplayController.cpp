@@ -196,4 +196,8 @@ void GameplayController::OnDestroy() {
     Hide(_abstractScreen, _endScreenShown);
 }
 
+engine::Task<> WaitForLevelStart(engine::Ref<GameplayController> controller) {
+    while (controller && !controller->IsLevelStarted()) co_await engine::NextFrame{};
+}
+
 }  // namespace game

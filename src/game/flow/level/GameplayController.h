@@ -112,4 +112,8 @@ private:
     std::int32_t _killedEnemies = 0;
 };
 
+// Waits until the level of `controller` has started: not at all when it has, and no longer once the controller has
+// gone (or when it is null), which the waiter then finds by the reference.
+engine::Task<> WaitForLevelStart(engine::Ref<GameplayController> controller);
+
 }  // namespace game
