@@ -105,16 +105,16 @@ engine::Task<> AirEnemyController::StartAttack() {
     _isAiming = true;
     AddEffect<AimingEffectAttribute>();
     co_await engine::Delay(AimBeforeFirstVolleyMs);
-    while (_isAiming && !IsDead()) {
-        if (_player) {
-            const engine::Vector3 aim = _player->GetTransform().Position() + engine::Vector3(0, AimAbovePlayer, 0);
-            for (const engine::Ref<EnemyWeapon>& weapon : _weapons) {
-                if (!weapon) continue;
-                weapon->GetTransform().LookAt(aim);
-                weapon->Shot();
-            }
-        }
-        co_await engine::Delay(ShotPauseMilliseconds(_shotSpeedAttribute.get()));
+    co_await FireWhileAiming(_shotSpeedAttribute);
+}
+
+void AirEnemyController::Fire() {
+    if (!_player) return;
+    const engine::Vector3 aim = _player->GetTransform().Position() + engine::Vector3(0, AimAbovePlayer, 0);
+    for (const engine::Ref<EnemyWeapon>& weapon : _weapons) {
+        if (!weapon) continue;
+        weapon->GetTransform().LookAt(aim);
+        weapon->Shot();
     }
 }
 

@@ -48,6 +48,7 @@ protected:
     void OnActivate() override;
     void HealthChanged(float value) override;
     void OnFrame() override;
+    void Fire() override;
 
 private:
     engine::Task<> Patrol();

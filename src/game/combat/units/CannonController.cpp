@@ -38,12 +38,11 @@ engine::Task<> CannonController::StartAttack() {
     _isFighting = true;
     AddEffect<AimingEffectAttribute>();
     co_await engine::Delay(AimBeforeFirstShotMs);
-    if (IsDead()) _isAiming = false;
-    while (_isAiming) {
-        if (_weapon) _weapon->Shot();
-        co_await engine::Delay(ShotPauseMilliseconds(_speedAttribute.get()));
-        if (IsDead()) _isAiming = false;
-    }
+    co_await FireWhileAiming(_speedAttribute);
+}
+
+void CannonController::Fire() {
+    if (_weapon) _weapon->Shot();
 }
 
 void CannonController::OnLateFrame() {

@@ -35,6 +35,7 @@ protected:
     void OnActivate() override { StartAttack(); }
     void HealthChanged(float value) override;
     void OnLateFrame() override;
+    void Fire() override;
 
 private:
     engine::Task<> StartAttack();

@@ -74,11 +74,11 @@ engine::Task<> CarController::StartAttack() {
     if (_navigationAgent) _navigationAgent->ResetPath();
     AddEffect<AimingEffectAttribute>();
     co_await engine::Delay(AimBeforeFirstShotMs);
-    while (_isAiming) {
-        if (_weapon) _weapon->Shot();
-        co_await engine::Delay(ShotPauseMilliseconds(_speedAttribute.get()));
-        if (IsDead()) _isAiming = false;
-    }
+    co_await FireWhileAiming(_speedAttribute);
+}
+
+void CarController::Fire() {
+    if (_weapon) _weapon->Shot();
 }
 
 void CarController::OnLateFrame() {

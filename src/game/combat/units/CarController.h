@@ -50,6 +50,7 @@ protected:
     void HealthChanged(float value) override;
     void Died() override;
     void OnLateFrame() override;
+    void Fire() override;
 
 private:
     engine::Task<> Drive();

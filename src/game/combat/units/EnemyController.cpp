@@ -94,12 +94,11 @@ engine::Task<> EnemyController::StartAttack() {
     _isAiming = true;
     AddEffect<AimingEffectAttribute>();
     co_await engine::Delay(AimBeforeFirstShotMs);
-    if (IsDead()) _isAiming = false;
-    while (_isAiming) {
-        if (_weapon) _weapon->Shot();
-        co_await engine::Delay(ShotPauseMilliseconds(_speedAttribute.get()));
-        if (IsDead()) _isAiming = false;
-    }
+    co_await FireWhileAiming(_speedAttribute);
+}
+
+void EnemyController::Fire() {
+    if (_weapon) _weapon->Shot();
 }
 
 void EnemyController::OnFrame() {

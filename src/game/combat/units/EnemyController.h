@@ -55,6 +55,7 @@ protected:
     void HealthChanged(float value) override;
     void OnDisable() override;
     void OnFrame() override;
+    void Fire() override;
 
 private:
     engine::Task<> Patrol();

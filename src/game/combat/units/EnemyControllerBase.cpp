@@ -80,6 +80,14 @@ int EnemyControllerBase::ShotPauseMilliseconds(const SpeedAttribute* interval) {
     return static_cast<int>(seconds * 1000.0f);
 }
 
+engine::Task<> EnemyControllerBase::FireWhileAiming(std::shared_ptr<SpeedAttribute> interval) {
+    while (_isAiming && !IsDead()) {
+        Fire();
+        co_await engine::Delay(ShotPauseMilliseconds(interval.get()));
+    }
+    if (IsDead()) _isAiming = false;
+}
+
 void EnemyControllerBase::TurnTowardsPlayer(engine::Transform& transform) {
     if (_player) TransformExtensions::LookTargetSmooth(transform, _player->GetTransform().Position(), 0.2f);
 }

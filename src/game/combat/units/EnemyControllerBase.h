@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Flow.h"
 #include "game/combat/units/Unit.h"
 #include "game/core/data/DataManager.h"
 
@@ -74,6 +75,11 @@ protected:
     const std::vector<engine::Ref<UnitController>>& Partners() const { return _partnerUnitsController; }
     // A pause drawn uniformly between the interval's bounds (seconds), in whole milliseconds; none without one.
     int ShotPauseMilliseconds(const SpeedAttribute* interval);
+    // The shoot loop: Fire, then a pause drawn from `interval`, for as long as the enemy aims and lives. A death ends
+    // the aim.
+    engine::Task<> FireWhileAiming(std::shared_ptr<SpeedAttribute> interval);
+    // One shot (or volley) of the shoot loop.
+    virtual void Fire() {}
     // Turns `transform` a fifth of the way towards the player's position, about the vertical only.
     void TurnTowardsPlayer(engine::Transform& transform);
     // The unit's add and remove of effect markers.
