@@ -19,6 +19,34 @@ namespace {
     "    float s4 = s * s; s4 *= s4;\n"                                     \
     "    return c + uSunColor * (0.22 * s4 * s4 * s4);\n"                   \
     "}\n"
+
+// How far into the fog a pixel lies, from 0 (nearer than the fog's start) to 1 (beyond its end).
+#define IRONSTRIDE_FOG_FUNCTION                                                    \
+    "uniform vec3 uCameraPos;\n"                                                   \
+    "uniform vec2 uFog;\n"                                                         \
+    "float fogAmount(float dist) {\n"                                              \
+    "    return clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
+    "}\n"
+
+// The matrix that places a vertex: its bone's in a skinned mesh, else the model's.
+#define IRONSTRIDE_MODEL_MATRIX_FUNCTION    \
+    "uniform mat4 uModel;\n"                \
+    "#ifdef SKINNED\n"                      \
+    "uniform mat4 uBones[32];\n"            \
+    "mat4 modelMatrix() {\n"                \
+    "    return uBones[min(aBone, 31u)];\n" \
+    "}\n"                                   \
+    "#else\n"                               \
+    "mat4 modelMatrix() {\n"                \
+    "    return uModel;\n"                  \
+    "}\n"                                   \
+    "#endif\n"
+
+// The vertex of effects and of the overlay, as the renderer's effect vertex lays it out.
+#define IRONSTRIDE_QUAD_VERTEX_INPUTS           \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec4 aColor;\n"    \
+    "layout(location = 2) in vec2 aUv;\n"
 }  // namespace
 
 const char* const LitVertex = R"(
@@ -27,22 +55,15 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in uint aBone;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uShadowMatrix;
-#ifdef SKINNED
-uniform mat4 uBones[32];
-#endif
+)" IRONSTRIDE_MODEL_MATRIX_FUNCTION R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vColor;
 out vec4 vShadow;
 void main() {
-#ifdef SKINNED
-    mat4 m = uBones[min(aBone, 31u)];
-#else
-    mat4 m = uModel;
-#endif
+    mat4 m = modelMatrix();
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
 #ifdef SKINNED
@@ -73,10 +94,8 @@ uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform int uShadows;
 uniform int uUnlit;
-uniform vec3 uCameraPos;
-uniform vec2 uFog;
 uniform sampler2DShadow uShadowMap;
-)" IRONSTRIDE_SKY_FUNCTION R"(
+)" IRONSTRIDE_SKY_FUNCTION IRONSTRIDE_FOG_FUNCTION R"(
 out vec4 fragColor;
 float sunVisibility() {
     if (uShadows == 0) return 1.0;
@@ -101,7 +120,7 @@ void main() {
     color += uEmission;
     vec3 toPixel = vWorld - uCameraPos;
     float dist = length(toPixel);
-    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float fog = fogAmount(dist);
     if (fog > 0.0) color = mix(color, skyGradient(toPixel / max(dist, 0.0001)), fog * fog * (3.0 - 2.0 * fog));
     fragColor = vec4(sqrt(max(color, vec3(0.0))), uColor.a);
 }
@@ -111,17 +130,9 @@ const char* const ShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in uint aBone;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-#ifdef SKINNED
-uniform mat4 uBones[32];
-#endif
+)" IRONSTRIDE_MODEL_MATRIX_FUNCTION R"(
 void main() {
-#ifdef SKINNED
-    mat4 m = uBones[min(aBone, 31u)];
-#else
-    mat4 m = uModel;
-#endif
-    gl_Position = uViewProj * (m * vec4(aPosition, 1.0));
+    gl_Position = uViewProj * (modelMatrix() * vec4(aPosition, 1.0));
 }
 )";
 
@@ -155,10 +166,7 @@ void main() {
 }
 )";
 
-const char* const EffectVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
+const char* const EffectVertex = IRONSTRIDE_QUAD_VERTEX_INPUTS R"(
 uniform mat4 uViewProj;
 out vec4 vColor;
 out vec2 vUv;
@@ -180,10 +188,8 @@ uniform vec4 uColor;
 uniform int uShape;
 uniform int uTextured;
 uniform int uAdditive;
-uniform vec3 uCameraPos;
-uniform vec2 uFog;
 uniform sampler2D uTexture;
-)" IRONSTRIDE_SKY_FUNCTION R"(
+)" IRONSTRIDE_SKY_FUNCTION IRONSTRIDE_FOG_FUNCTION R"(
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * vec4(uColor.rgb * uColor.rgb, uColor.a);
@@ -199,7 +205,7 @@ void main() {
     }
     vec3 toPixel = vWorld - uCameraPos;
     float dist = length(toPixel);
-    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float fog = fogAmount(dist);
     if (uAdditive != 0) {
         // Glow fades out with distance rather than turning into sky.
         fragColor = vec4(sqrt(max(c.rgb, vec3(0.0))), c.a * (1.0 - fog));
@@ -210,10 +216,7 @@ void main() {
 }
 )";
 
-const char* const OverlayVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
+const char* const OverlayVertex = IRONSTRIDE_QUAD_VERTEX_INPUTS R"(
 uniform vec2 uScreen;
 out vec4 vColor;
 out vec2 vUv;
