@@ -18,12 +18,6 @@ void AnimationPlayer::SetClip(std::shared_ptr<AnimationClip> clip) {
     if (_bound && _clip) _binding.Add(*_clip);
 }
 
-void AnimationPlayer::AddClip(std::shared_ptr<AnimationClip> clip) {
-    if (!clip) return;
-    if (_bound) _binding.Add(*clip);
-    _clips.push_back(std::move(clip));
-}
-
 void AnimationPlayer::Bind() {
     if (_bound) return;
     _bound = true;

@@ -26,7 +26,6 @@ public:
     // The clip that Play() plays, and the others it can play by name.
     const std::shared_ptr<AnimationClip>& Clip() const { return _clip; }
     void SetClip(std::shared_ptr<AnimationClip> clip);
-    void AddClip(std::shared_ptr<AnimationClip> clip);
 
     // Plays from the start (again, when it is playing); the first frame is written in the next animation phase.
     void Play();

@@ -144,9 +144,6 @@ void Animator::WarnOnce(std::string_view name, const char* what) const {
 void Animator::SetTrigger(std::string_view name) {
     if (Parameter* p = Find(name, AnimatorParameterType::Trigger)) p->flag = true;
 }
-void Animator::ResetTrigger(std::string_view name) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Trigger)) p->flag = false;
-}
 void Animator::SetBool(std::string_view name, bool value) {
     if (Parameter* p = Find(name, AnimatorParameterType::Bool)) p->flag = value;
 }
@@ -168,15 +165,9 @@ float Animator::GetFloat(std::string_view name) const {
     const Parameter* p = Find(name, AnimatorParameterType::Float);
     return p ? p->number : 0;
 }
-bool Animator::HasParameter(std::string_view name) const {
-    return std::any_of(_parameters.begin(), _parameters.end(), [&](const Parameter& p) { return p.name == name; });
-}
-
 // Layers and states.
 
 int Animator::LayerCount() const { return static_cast<int>(_layers.size()); }
-
-float Animator::LayerWeight(int layer) const { return layer >= 0 && layer < LayerCount() ? _layers[layer].weight : 0; }
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < LayerCount()) _layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);

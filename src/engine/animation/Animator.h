@@ -37,17 +37,14 @@ public:
 
     // Parameters. Setting or reading one the controller does not have, or as another type, logs a warning once.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     void SetInteger(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
     bool GetBool(std::string_view name) const;
     int GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
-    bool HasParameter(std::string_view name) const;
 
     int LayerCount() const;
-    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
     // True while the layer cross-fades between two states.
     bool IsInTransition(int layer = 0) const;

@@ -68,13 +68,4 @@ float DeltaAngle(float from, float to) {
     return d;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * std::clamp(t, 0.0f, 1.0f); }
-
-Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxDistance) {
-    const Vector3 d = to - from;
-    const float distance = glm::length(d);
-    if (distance <= maxDistance || distance < 1e-9f) return to;
-    return from + d / distance * maxDistance;
-}
-
 }  // namespace engine::Maths

@@ -50,8 +50,6 @@ float Angle(const Quaternion& a, const Quaternion& b);
 float Repeat360(float degrees);
 // The shortest signed difference from `from` to `to` in degrees, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxDistance);
 }  // namespace Maths
 
 }  // namespace engine

@@ -55,16 +55,6 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return {rect.x + (nx + 1.0f) * 0.5f * rect.z, rect.y + (ny + 1.0f) * 0.5f * rect.w, z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screenPoint) const {
-    const Vector4 rect = PixelRect();
-    const float nx = rect.z > 0 ? (screenPoint.x - rect.x) / rect.z * 2.0f - 1.0f : 0.0f;
-    const float ny = rect.w > 0 ? (screenPoint.y - rect.y) / rect.w * 2.0f - 1.0f : 0.0f;
-    const float tanHalf = std::tan(glm::radians(_fieldOfView) * 0.5f);
-    const Vector3 local{nx * tanHalf * Aspect() * screenPoint.z, ny * tanHalf * screenPoint.z, screenPoint.z};
-    const Transform& t = GetTransform();
-    return t.Position() + t.Rotation() * local;
-}
-
 std::array<Plane, 6> Camera::FrustumPlanes() const {
     // Gribb-Hartmann extraction from the view-projection matrix (rows of the clip transform).
     const Matrix4 m = ViewProjection();

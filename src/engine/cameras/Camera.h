@@ -57,8 +57,6 @@ public:
     // Pixels from the bottom left of the screen in x and y; z is the distance in front of the camera (negative
     // behind it).
     Vector3 WorldToScreenPoint(const Vector3& world) const;
-    // The point at z units in front of the camera under a screen pixel.
-    Vector3 ScreenToWorldPoint(const Vector3& screenPoint) const;
     // Left, right, bottom, top, near, far; normals point inwards.
     std::array<Plane, 6> FrustumPlanes() const;
 

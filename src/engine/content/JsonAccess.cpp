@@ -26,7 +26,6 @@ void Parse(std::string_view text, const std::string& file, bool allowComments, J
 std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool IsNull(const Json& value) { return value.is_null(); }
-bool IsArray(const Json& value) { return value.is_array(); }
 bool IsObject(const Json& value) { return value.is_object(); }
 
 std::string Describe(const Json& value) {
@@ -71,18 +70,8 @@ const Json* Member(const Json& object, std::string_view key) {
     return nullptr;
 }
 
-std::optional<bool> AsBool(const Json& value) {
-    if (!value.is_boolean()) return std::nullopt;
-    return value.get<bool>();
-}
-
 const std::string* AsString(const Json& value) {
     return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
-}
-
-std::optional<double> AsNumber(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return value.get<double>();
 }
 
 void SetNull(Json& value) { value = nullptr; }
@@ -100,7 +89,6 @@ void SetFloat(Json& value, float number) {
 }
 
 void Set(Json& value, std::string_view text) { value = std::string(text); }
-void SetEmptyArray(Json& value) { value = Json::array(); }
 void SetEmptyObject(Json& value) { value = Json::object(); }
 
 Json& Append(Json& array) {

@@ -21,7 +21,6 @@ void Parse(std::string_view text, const std::string& file, bool allowComments, J
 std::string Dump(const Json& value);
 
 bool IsNull(const Json& value);
-bool IsArray(const Json& value);
 bool IsObject(const Json& value);
 // What the value is, for messages: "a number", "a text", "an object"...
 std::string Describe(const Json& value);
@@ -35,9 +34,7 @@ const Json& Value(const Json& object, std::size_t index);
 const Json* Member(const Json& object, std::string_view key);
 
 // The value when it is of that kind, else nothing.
-std::optional<bool> AsBool(const Json& value);
 const std::string* AsString(const Json& value);
-std::optional<double> AsNumber(const Json& value);
 
 // Writing. Append and Add turn a null value into an array or object first.
 void SetNull(Json& value);
@@ -48,7 +45,6 @@ void Set(Json& value, double number);
 // Written with the fewest digits that read back as the same float: 0.1f is written as 0.1.
 void SetFloat(Json& value, float number);
 void Set(Json& value, std::string_view text);
-void SetEmptyArray(Json& value);
 void SetEmptyObject(Json& value);
 Json& Append(Json& array);
 Json& Add(Json& object, std::string_view key);

@@ -106,8 +106,6 @@ void PhysicsWorld::Impl::ApplyForcesAndDrag(float step) {
     }
 }
 
-Vector3 PhysicsWorld::Gravity() const { return _impl->gravity; }
-
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     _impl->gravity = gravity;
     _impl->world.setGravity(detail::ToBt(gravity));

@@ -40,7 +40,6 @@ public:
     void Update(float stepSeconds) override;
     World& GetWorld() const { return _world; }
 
-    Vector3 Gravity() const;
     void SetGravity(const Vector3& gravity);
     const LayerTable& Layers() const;
     // Replaces the layer table; colliders already in the world are paired afresh.

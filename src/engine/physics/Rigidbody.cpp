@@ -10,7 +10,6 @@ using detail::ToBt;
 using detail::ToGlm;
 
 namespace {
-btRigidBody* Live(detail::PhysicsSlot* slot) { return slot && slot->inWorld ? slot->rigid : nullptr; }
 Vector3 Factors(std::uint32_t constraints, std::uint32_t xBit) {
     return {constraints & xBit ? 0.0f : 1.0f, constraints & (xBit << 1) ? 0.0f : 1.0f,
             constraints & (xBit << 2) ? 0.0f : 1.0f};
@@ -128,15 +127,6 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             break;
         case ForceMode::VelocityChange: SetAngularVelocity(AngularVelocity() + torque); break;
     }
-}
-
-bool Rigidbody::IsSleeping() const {
-    btRigidBody* r = Live(_slot);
-    return r && !_isKinematic && !r->isActive();
-}
-
-void Rigidbody::WakeUp() {
-    if (btRigidBody* r = Live(_slot)) r->activate(true);
 }
 
 }  // namespace engine

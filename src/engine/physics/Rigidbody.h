@@ -63,8 +63,6 @@ public:
     // next step only.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
-    bool IsSleeping() const;
-    void WakeUp();
 
     template <class F>
     static void Describe(F& fields) {

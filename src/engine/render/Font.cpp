@@ -44,11 +44,6 @@ int Font::LineHeight(int pixels) {
     return TTF_FontLineSkip(Of(_font));
 }
 
-int Font::Ascent(int pixels) {
-    Size(pixels);
-    return TTF_FontAscent(Of(_font));
-}
-
 int Font::Width(std::string_view text, int pixels) {
     if (text.empty()) return 0;
     Size(pixels);

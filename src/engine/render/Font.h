@@ -18,7 +18,6 @@ public:
 
     // Distance between baselines, and the height above the baseline, at a pixel size.
     int LineHeight(int pixels);
-    int Ascent(int pixels);
     // Advance width of a line of UTF-8 text.
     int Width(std::string_view text, int pixels);
     // A line drawn in white with its coverage in alpha, LineHeight high; empty for empty text.

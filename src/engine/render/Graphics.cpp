@@ -156,7 +156,6 @@ void Graphics::Draw() {
     _gpu->BeginFrame(_environment, _world.GetScreen(), _renderers, _staticVersion, shadowView, _stats);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         std::vector<Renderer*> visible = VisibleRenderers(*cameras[i]);
-        for (Renderer* r : visible) r->_visibleFrame = _world.GetTime().frameCount;
         _stats.visibleRenderers += static_cast<int>(visible.size());
         _stats.culledRenderers += static_cast<int>(_renderers.size() - visible.size());
         _gpu->DrawCamera(*cameras[i], visible, _stats);

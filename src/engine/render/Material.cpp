@@ -20,12 +20,6 @@ void Material::SetColor(std::string_view property, const Color& color) {
     _colors.push_back({std::string(property), color});
 }
 
-bool Material::HasColor(std::string_view property) const {
-    for (const auto& c : _colors)
-        if (c.name == property) return true;
-    return false;
-}
-
 float Material::GetFloat(std::string_view property, float fallback) const {
     for (const auto& f : _floats)
         if (f.name == property) return f.value;
@@ -49,11 +43,6 @@ void Material::SetBlend(BlendMode blend) {
 
 void Material::SetUnlit(bool unlit) {
     _unlit = unlit;
-    ++_version;
-}
-
-void Material::SetMainTexture(std::shared_ptr<Texture> texture) {
-    _texture = std::move(texture);
     ++_version;
 }
 

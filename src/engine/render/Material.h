@@ -32,7 +32,6 @@ public:
     // A property that was never set reads as white for "_Color" and black for any other colour.
     Color GetColor(std::string_view property) const;
     void SetColor(std::string_view property, const Color& color);
-    bool HasColor(std::string_view property) const;
     float GetFloat(std::string_view property, float fallback = 0) const;
     void SetFloat(std::string_view property, float value);
 
@@ -49,7 +48,6 @@ public:
     void SetUnlit(bool unlit);
 
     const std::shared_ptr<Texture>& MainTexture() const { return _texture; }
-    void SetMainTexture(std::shared_ptr<Texture> texture);
 
     // A new material with the same properties, named "<name> (Instance)".
     std::shared_ptr<Material> Clone() const;

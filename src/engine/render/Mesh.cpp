@@ -23,12 +23,6 @@ void Mesh::SetBones(std::vector<std::string> names, std::vector<Matrix4> bindPos
     ++_version;
 }
 
-std::uint32_t Mesh::BoneIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < _boneNames.size(); ++i)
-        if (_boneNames[i] == name) return static_cast<std::uint32_t>(i + 1);
-    return 0;
-}
-
 std::array<std::uint8_t, 4> ToBytes(const Color& color) {
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

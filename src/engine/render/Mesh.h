@@ -41,8 +41,6 @@ public:
     const std::vector<std::string>& BoneNames() const { return _boneNames; }
     const std::vector<Matrix4>& BindPoses() const { return _bindPoses; }
     void SetBones(std::vector<std::string> names, std::vector<Matrix4> bindPoses);
-    // The bone index of a name (as stored in vertices: the list position plus one), or 0 when absent.
-    std::uint32_t BoneIndex(std::string_view name) const;
 
     std::uint64_t Version() const { return _version; }
 

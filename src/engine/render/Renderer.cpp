@@ -48,8 +48,6 @@ std::vector<std::shared_ptr<Material>> Renderer::Materials() {
     return _materials;
 }
 
-bool Renderer::IsVisible() const { return _graphics && _visibleFrame >= 0 && _visibleFrame == _graphics->DrawnFrame(); }
-
 void Renderer::MarkContentChanged() {
     ++_contentVersion;
     if (_graphics) _graphics->OnRendererChanged(*this);

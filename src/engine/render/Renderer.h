@@ -44,8 +44,6 @@ public:
 
     // The box around what it draws, in world space; empty when it draws nothing.
     virtual Aabb WorldBounds() const = 0;
-    // Whether a camera drew it in the last frame.
-    bool IsVisible() const;
 
     // Bumped when what is drawn changes other than by moving (materials, mesh); static batches watch it.
     std::uint64_t ContentVersion() const { return _contentVersion; }
@@ -65,7 +63,6 @@ private:
     bool _castShadows = true;
     Graphics* _graphics = nullptr;
     std::size_t _graphicsSlot = 0;
-    std::int64_t _visibleFrame = -1;
     std::uint64_t _contentVersion = 0;
 };
 

@@ -79,11 +79,6 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, bool s
     return texture;
 }
 
-void Texture::SetPixels(Image image) {
-    _image = std::move(image);
-    ++_version;
-}
-
 Vector2 Sprite::SizeInPixels() const {
     if (rect.z > 0 && rect.w > 0) return {rect.z, rect.w};
     return texture ? Vector2(texture->Width(), texture->Height()) : Vector2(0);

@@ -39,7 +39,6 @@ public:
     int Width() const { return _image.width; }
     int Height() const { return _image.height; }
     bool Smooth() const { return _smooth; }
-    void SetPixels(Image image);
     std::uint64_t Version() const { return _version; }
 
 private:

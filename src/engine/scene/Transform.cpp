@@ -75,23 +75,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GetWorld().RefreshActivity(object);
 }
 
-int Transform::SiblingIndex() const {
-    const auto& list = _parent ? _parent->_children : std::vector<Transform*>{};
-    if (!_parent) {
-        const auto& roots = Object().GetScene().Roots();
-        return static_cast<int>(std::find(roots.begin(), roots.end(), &Object()) - roots.begin());
-    }
-    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!_parent) return;
-    auto& list = _parent->_children;
-    std::erase(list, this);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, this);
-}
-
 void Transform::SetLocalPosition(const Vector3& position) {
     _localPosition = position;
     MarkDirty();
@@ -160,12 +143,6 @@ Vector3 Transform::TransformPoint(const Vector3& point) const { return Vector3(L
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return Vector3(WorldToLocal() * Vector4(point, 1));
-}
-
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
-
-Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
-    return glm::inverse(Rotation()) * direction;
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {

@@ -23,8 +23,6 @@ public:
     // Moves this object under `parent` (null: to the root of its scene). With worldPositionStays the world
     // placement is kept, otherwise the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
 
     const Vector3& LocalPosition() const { return _localPosition; }
     const Quaternion& LocalRotation() const { return _localRotation; }
@@ -53,8 +51,6 @@ public:
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
-    Vector3 TransformDirection(const Vector3& direction) const;
-    Vector3 InverseTransformDirection(const Vector3& direction) const;
 
     void Translate(const Vector3& offset) { SetPosition(Position() + offset); }
     // Turns by Euler degrees in local space.

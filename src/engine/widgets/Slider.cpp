@@ -29,7 +29,6 @@ void Slider::Set(float value, bool notify) {
 }
 
 void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
 
 void Slider::SetMinValue(float value) {
     _minValue = value;

@@ -27,7 +27,6 @@ public:
 
     float Value() const { return _value; }
     void SetValue(float value);
-    void SetValueWithoutNotify(float value);
     float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
     void SetMinValue(float value);

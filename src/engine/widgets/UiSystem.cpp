@@ -127,12 +127,6 @@ std::optional<Vector2> UiSystem::ScreenPointToLocalPoint(const RectTransform& re
     return ScreenToLocal(rect, screenPoint, camera);
 }
 
-bool UiSystem::RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
-                                            const Camera* camera) {
-    const std::optional<Vector2> local = ScreenToLocal(rect, screenPoint, camera);
-    return local && rect.GetRect().Contains(*local);
-}
-
 void UiSystem::SendPointer(int id, const Vector2& screenPoint, bool contact) {
     const std::vector<UiRaycastHit> hits = RaycastAll(screenPoint);
     Ref<IPointerReceiver> target;

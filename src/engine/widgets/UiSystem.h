@@ -99,9 +99,6 @@ public:
     // that is null; a screen-space canvas maps screen pixels directly.
     static std::optional<Vector2> ScreenPointToLocalPoint(const RectTransform& rect, const Vector2& screenPoint,
                                                           const Camera* camera = nullptr);
-    // Whether a screen point is over the rectangle.
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
-                                             const Camera* camera = nullptr);
 
     // One sample of a pointer: where it is and whether it touches (or the button is down).
     void SendPointer(int id, const Vector2& screenPoint, bool contact);

@@ -41,7 +41,6 @@ TEST(Maths, LookRotationPointsForwardAlongTheDirection) {
 TEST(Maths, AnglesBlendByTheShortestWay) {
     EXPECT_FLOAT_EQ(M::DeltaAngle(350, 10), 20);
     EXPECT_FLOAT_EQ(M::DeltaAngle(10, 350), -20);
-    EXPECT_FLOAT_EQ(M::Repeat360(M::LerpAngle(350, 10, 0.5f)), 0);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ TEST(Camera, ScreenPointsAndRaysAgree) {
     const engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y});
     const engine::Vector3 toTarget = glm::normalize(target - ray.origin);
     EXPECT_GT(glm::dot(toTarget, ray.direction), 0.99999f);
-    const engine::Vector3 back = camera.ScreenToWorldPoint(screen);
-    EXPECT_NEAR(glm::distance(back, target), 0, 1e-3f);
 }
 
 TEST(Camera, TheScreenCentreLooksForwardAndTheFrustumHoldsWhatIsInView) {

@@ -81,7 +81,6 @@ TEST(MeshBuilder, MergesPrimitivesWithTheirColoursBonesAndBounds) {
 
     ASSERT_EQ(mesh->VertexCount(), 24u + 24u + 112u);
     EXPECT_EQ(mesh->BoneNames(), (std::vector<std::string>{"Body", "Head"}));
-    EXPECT_EQ(mesh->BoneIndex("Head"), 2u);
     for (std::size_t i = 0; i < mesh->VertexCount(); ++i) {
         const auto& v = mesh->Vertices()[i];
         const std::uint32_t bone = i < 24 ? 0 : i < 48 ? 1 : 2;

@@ -86,7 +86,6 @@ TEST_F(Controls, SliderKeepsItsValueInsideItsRange) {
     slider.SetValue(20);    // clamped to 10
     slider.SetValue(10);    // no change, no event
     slider.SetMaxValue(4);  // the value follows the range down
-    slider.SetValueWithoutNotify(2);
     slider.SetWholeNumbers(true);
     slider.SetValue(2.6f);
     EXPECT_EQ(recorder.values, (std::vector<float>{7.5f, 10, 4, 3}));

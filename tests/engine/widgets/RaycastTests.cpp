@@ -96,8 +96,6 @@ TEST_F(Raycast, MapsScreenPointsIntoRectanglesOfEveryKindOfCanvas) {
     ASSERT_TRUE(local);
     EXPECT_NEAR(local->x, 90, 0.01f);
     EXPECT_NEAR(local->y, 0, 0.01f);
-    EXPECT_TRUE(UiSystem::RectangleContainsScreenPoint(turned, {640, 460}));
-    EXPECT_FALSE(UiSystem::RectangleContainsScreenPoint(turned, {700, 360}));
 
     // Through a camera whose viewport is the right half of the screen.
     engine::SceneObject& eye = t.Make("eye");
