@@ -55,9 +55,9 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return {rect.x + (nx + 1.0f) * 0.5f * rect.z, rect.y + (ny + 1.0f) * 0.5f * rect.w, z};
 }
 
-std::array<Plane, 6> Camera::FrustumPlanes() const {
+std::array<Plane, 6> FrustumPlanesOf(const Matrix4& viewProjection) {
     // Gribb-Hartmann extraction from the view-projection matrix (rows of the clip transform).
-    const Matrix4 m = ViewProjection();
+    const Matrix4& m = viewProjection;
     auto row = [&](int r) { return Vector4(m[0][r], m[1][r], m[2][r], m[3][r]); };
     const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
     const Vector4 raw[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
@@ -70,5 +70,7 @@ std::array<Plane, 6> Camera::FrustumPlanes() const {
     }
     return planes;
 }
+
+std::array<Plane, 6> Camera::FrustumPlanes() const { return FrustumPlanesOf(ViewProjection()); }
 
 }  // namespace engine

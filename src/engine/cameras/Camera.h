@@ -23,6 +23,9 @@ struct Plane {
     float SignedDistance(const Vector3& point) const { return glm::dot(normal, point) + distance; }
 };
 
+// The six planes of the volume a view-projection matrix maps into clip space: left, right, bottom, top, near, far.
+std::array<Plane, 6> FrustumPlanesOf(const Matrix4& viewProjection);
+
 // A perspective camera looking along its transform's forward (z). Screen positions are pixels from the bottom left
 // of the world's screen; its viewport is the normalised rectangle of the screen it draws into.
 class Camera : public Component {

@@ -29,20 +29,6 @@ enum Blend { Opaque = 0, Alpha = 1, Add = 2 };
 // sRGB as authored into linear light, by the same square the shaders use.
 Vector3 Linear(const Color& c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
-std::array<Plane, 6> PlanesOf(const Matrix4& m) {
-    auto row = [&](int r) { return Vector4(m[0][r], m[1][r], m[2][r], m[3][r]); };
-    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    const Vector4 raw[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-    std::array<Plane, 6> planes;
-    for (int i = 0; i < 6; ++i) {
-        const Vector3 n(raw[i]);
-        const float length = glm::length(n);
-        planes[i].normal = n / length;
-        planes[i].distance = raw[i].w / length;
-    }
-    return planes;
-}
-
 bool Mirrored(const Matrix4& m) { return glm::determinant(glm::mat3(m)) < 0; }
 
 }  // namespace
@@ -289,7 +275,7 @@ void GpuRenderer::RenderShadowMap(const Camera& view, const std::vector<Renderer
     const Matrix4 lightViewProj = lightProj * lightView;
     const Matrix4 bias = glm::translate(Matrix4(1), Vector3(0.5f)) * glm::scale(Matrix4(1), Vector3(0.5f));
     _shadowMatrix = bias * lightViewProj;
-    const auto planes = PlanesOf(lightViewProj);
+    const auto planes = FrustumPlanesOf(lightViewProj);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
     glViewport(0, 0, _shadowSize, _shadowSize);
