@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Flow.h"
 #include "game/core/attributes/IAttribute.h"
+#include "game/progression/economy/ItemAmount.h"
 #include "game/progression/economy/ServiceHandler.h"
 
 namespace engine {
@@ -43,19 +44,11 @@ template <class T>
 using PriceHandler = HandlerOf<IPriceHandler, T>;
 
 // An amount of an inventory item; upgrade prices are authored in "Money".
-class ItemPrice : public IPrice {
+class ItemPrice : public ItemAmountOf<IPrice> {
 public:
     static void Describe(engine::Fields<ItemPrice>& fields);
 
-    ItemPrice() = default;
-    ItemPrice(std::string itemDataId, std::int32_t amount) : _itemDataId(std::move(itemDataId)), _amount(amount) {}
-
-    const std::string& ItemDataId() const { return _itemDataId; }
-    std::int32_t Amount() const { return _amount; }
-
-private:
-    std::string _itemDataId;
-    std::int32_t _amount = 0;
+    using ItemAmountOf::ItemAmountOf;
 };
 
 // Pays item prices from the inventory. Its results are always finished when returned.

@@ -9,6 +9,7 @@
 #include "engine/scene/Flow.h"
 #include "engine/widgets/Sprite.h"
 #include "game/progression/economy/HandlerMap.h"
+#include "game/progression/economy/ItemAmount.h"
 #include "game/progression/economy/ServiceHandler.h"
 
 namespace engine {
@@ -44,22 +45,16 @@ template <class T>
 using RewardHandler = HandlerOf<IRewardHandler, T>;
 
 // An amount of an inventory item, such as the money of a finished level.
-class ItemReward : public IReward {
+class ItemReward : public ItemAmountOf<IReward> {
 public:
     static void Describe(engine::Fields<ItemReward>& fields);
 
-    ItemReward() = default;
-    ItemReward(std::string itemDataId, std::int32_t amount) : _itemDataId(std::move(itemDataId)), _amount(amount) {}
-
-    const std::string& ItemDataId() const { return _itemDataId; }
-    std::int32_t Amount() const { return _amount; }
+    using ItemAmountOf::ItemAmountOf;
     // The icon that screens show with the reward, authored as `_icon` like an image's sprite; no rule of the game
     // sets it.
     const engine::ui::Sprite& Icon() const { return _icon; }
 
 private:
-    std::string _itemDataId;
-    std::int32_t _amount = 0;
     engine::ui::Sprite _icon;
 };
 
