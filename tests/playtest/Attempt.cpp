@@ -1,7 +1,6 @@
 #include "playtest/Attempt.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace playtest {
 
@@ -32,6 +31,7 @@ std::string JsonLine(const Attempt& attempt) {
         line["draw_ms_median"] = Round(attempt.drawMsMedian);
         line["draw_calls_max"] = attempt.drawCallsMax;
     }
+    for (const auto& [key, value] : attempt.counts.items()) line[key] = value;
     return line.dump();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct Attempt {
     bool drawn = false;  // the two below are only written for a drawn attempt
     double drawMsMedian = 0;
     int drawCallsMax = 0;
+    // What the tallies counted, key by key, written after the figures above.
+    nlohmann::ordered_json counts = nlohmann::ordered_json::object();
 };
 
 // The attempt as one line of JSON, without the line's end.

@@ -52,8 +52,19 @@ void Driver::Frame() {
     if (game.graphics.IsDrawing() && _beforeDraw != Clock::time_point{} && _afterDraw >= _beforeDraw)
         drawMs = Milliseconds(_afterDraw - _beforeDraw);
     _measures.Add(Milliseconds(end - start) - drawMs, drawMs, game.graphics.Stats().drawCalls);
+    for (const std::unique_ptr<Tally>& tally : _tallies) tally->Frame(*this);
     if (_pendingPicture) SavePicture();
     if (game.window) game.window->AfterFrame();
+}
+
+void Driver::ClearTallies() {
+    for (const std::unique_ptr<Tally>& tally : _tallies) tally->Clear();
+}
+
+nlohmann::ordered_json Driver::WriteTallies() const {
+    nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+    for (const std::unique_ptr<Tally>& tally : _tallies) tally->Write(figures);
+    return figures;
 }
 
 void Driver::SavePicture() {

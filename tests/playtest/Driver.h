@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/RectTransform.h"
 #include "playtest/Measures.h"
+#include "playtest/Tally.h"
 #include "playtest/Watches.h"
 
 namespace playtest {
@@ -83,6 +85,18 @@ public:
     const std::string& FailedPicture() const { return _failedPicture; }
 
     Measures& GetMeasures() { return _measures; }
+
+    // Adds a tally, which then sees every frame.
+    template <class T, class... Arguments>
+    T& AddTally(Arguments&&... arguments) {
+        auto tally = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        T& added = *tally;
+        _tallies.push_back(std::move(tally));
+        return added;
+    }
+    void ClearTallies();
+    // Each tally's figures, in the order they were added.
+    nlohmann::ordered_json WriteTallies() const;
     app::GameEngine& Game() { return _game; }
 
 private:
@@ -103,6 +117,7 @@ private:
     LogWatch _log;
     StallWatch _stall;
     Measures _measures;
+    std::vector<std::unique_ptr<Tally>> _tallies;
     Clock::time_point _beforeDraw;
     Clock::time_point _afterDraw;
     Mark _beforeDrawMark;

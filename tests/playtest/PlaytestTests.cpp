@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "app/Boot.h"
@@ -69,6 +70,14 @@ TEST(Attempt, WritesOneLineWithTheDrawingFiguresOnlyWhenDrawn) {
     const auto drawn = nlohmann::json::parse(playtest::JsonLine(attempt));
     EXPECT_EQ(drawn["draw_calls_max"], 40);
     EXPECT_TRUE(drawn.contains("draw_ms_median"));
+
+    // The tallies' counts follow the figures, in their order.
+    attempt.counts["pointer_frames"] = 12;
+    attempt.counts["effects"] = {{"HitFlesh", 3}};
+    const auto counted = nlohmann::ordered_json::parse(playtest::JsonLine(attempt));
+    EXPECT_EQ(counted["pointer_frames"], 12);
+    EXPECT_EQ(counted["effects"]["HitFlesh"], 3);
+    EXPECT_EQ(std::prev(counted.end()).key(), "effects");
 }
 
 // An engine over the shipped content with a saves folder of its own; nothing is booted unless a test boots it.

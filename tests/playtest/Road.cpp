@@ -45,6 +45,7 @@ Stop Road::TapUntil(const std::function<engine::SceneObject*()>& button, const s
 std::optional<Attempt> Road::Play(int attempt) {
     Driver& driver = _driver;
     driver.GetMeasures().Clear();
+    driver.ClearTallies();
     Attempt result{.attempt = attempt, .drawn = driver.Drawing()};
 
     // The workshop screen, once its start button can be touched: the level has loaded. A new item that the level
@@ -100,6 +101,7 @@ std::optional<Attempt> Road::Play(int attempt) {
     result.drawMsMedian = measures.DrawMedian();
     result.drawCallsMax = measures.DrawCallsMax();
     result.rssMb = ResidentMegabytes();
+    result.counts = driver.WriteTallies();
     return result;
 }
 

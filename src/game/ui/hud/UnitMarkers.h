@@ -80,6 +80,8 @@ public:
         _distanceForMarker = distanceForMarker;
         _alwaysEneble = alwaysEnable;
     }
+    // The marker at the screen's edge; active while it points.
+    const engine::Ref<engine::SceneObject>& Marker() const { return _marker; }
 
 protected:
     void OnEnable() override;
