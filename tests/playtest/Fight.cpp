@@ -83,8 +83,8 @@ Band FightBand(const screens::Target& foe, const engine::Vector3& player) {
 
 }  // namespace
 
-Fight::Fight(Driver& driver, bool passive, std::string pictures, bool trace)
-    : _driver(driver), _passive(passive), _trace(trace), _pictures(std::move(pictures)) {
+Fight::Fight(Driver& driver, bool passive, std::string pictures, bool trace, Skill skill, std::uint64_t seed)
+    : _driver(driver), _passive(passive), _trace(trace), _pictures(std::move(pictures)), _skill(skill), _random(seed) {
     _nextPicture = _driver.GameSeconds() + PictureSeconds;
 }
 
@@ -122,7 +122,11 @@ std::optional<screens::Foe> Fight::Choose(const engine::Vector3& player) {
     // The enemy fought stays chosen until the aim has found it blocked more than once; then the nearest one in
     // sight is fought, or failing that the nearest one. Riders come before the rest: a carrier destroyed first takes
     // them down with it unkilled, and the fight could not end.
-    const std::vector<screens::Foe> foes = screens::ShownEnemies(_driver, player);
+    std::vector<screens::Foe> foes = screens::ShownEnemies(_driver, player);
+    if (_skill.reactionSeconds > 0) {
+        // A human fights what the screen shows: enemies outside the view are found by walking on.
+        std::erase_if(foes, [&](const screens::Foe& foe) { return !screens::InView(_driver, foe.centre); });
+    }
 
     const screens::Foe* kept = nullptr;
     const screens::Foe* nearest = nullptr;
@@ -166,6 +170,7 @@ void Fight::Step() {
     }
     const std::vector<screens::Hand> hands = screens::Hands(_driver);
     NoteRounds(hands);
+    if (Reacting(now, nearest)) return;
     // A walk that stands still against a wall is turned aside for a while, each time to the other side.
     if (!_walk.at) {
         _walkCheck = now + BlockedSeconds;
@@ -179,6 +184,12 @@ void Fight::Step() {
         _walkFrom = *player;
     }
     const std::optional<screens::Foe> foe = nearest->shown ? Choose(*player) : std::nullopt;
+    if (foe && _skill.reactionSeconds > 0 && foe->key != _reactedFoe) {
+        // A new target: looked at before it is acted on.
+        _reactedFoe = foe->key;
+        _reactUntil = now + _skill.reactionSeconds;
+        return;
+    }
     if (_trace && now >= _traceAt) {
         _traceAt = now + 1;
         Trace(now, *player, hands, foe);
@@ -426,10 +437,7 @@ void Fight::Walk(const engine::Vector3& player, const engine::Vector3& target) {
         return;
     }
     const engine::Vector2 at = _walkAnchor + stick * StickReferencePixels * scale;
-    if (glm::length(at - *_walk.at) > 0.5f) {
-        _driver.Move(_walk.id, at);
-        _walk.at = at;
-    }
+    if (glm::length(at - *_walk.at) > 0.5f) Glide(_walk, at);
 }
 
 void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double now) {
@@ -458,9 +466,10 @@ void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double
     if (distance < 1e-3f) return;
     const engine::Vector3 way = offset / distance;
     const engine::Vector3 forward = glm::normalize(view->forward);
-    const float yaw = Degrees(std::atan2(glm::dot(way, glm::normalize(view->right)), glm::dot(way, forward)));
-    const float pitch =
-        Degrees(std::asin(std::clamp(way.y, -1.0f, 1.0f))) - Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    const engine::Vector2 error = AimError(now);
+    const float yaw = Degrees(std::atan2(glm::dot(way, glm::normalize(view->right)), glm::dot(way, forward))) + error.x;
+    const float pitch = Degrees(std::asin(std::clamp(way.y, -1.0f, 1.0f))) -
+                        Degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f))) + error.y;
     // On target while the line passes within a hand of the chest (a soldier's hull is about half a metre wide).
     const float tolerance = std::max(0.4f, Degrees(std::atan2(AimedMetres, distance)));
     const bool aimed = std::abs(yaw) < tolerance && std::abs(pitch) < tolerance * 2;
@@ -470,8 +479,7 @@ void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double
         if (now - _lastDrag < DragSeconds) return;
         _lastDrag = now;
         const engine::Vector2 drag{_yaw.Drag(yaw), _pitch.Drag(pitch)};
-        *_aim.at += drag;
-        _driver.Move(_aim.id, *_aim.at);
+        Glide(_aim, *_aim.at + drag);
         return;
     }
     // On target: a weapon that fires while held fires on; one that fires on release is let go once the aim has held
@@ -498,6 +506,45 @@ float Fight::Axis::Drag(float error) {
     // A little short of the whole error, so that a wrong size does not swing the aim to and fro.
     lastDrag = std::clamp(0.7f * error * pixelsPerDegree, -MaxDragPixels, MaxDragPixels);
     return lastDrag;
+}
+
+void Fight::Glide(Finger& finger, engine::Vector2 to) {
+    if (!finger.at) return;
+    engine::Vector2 step = to - *finger.at;
+    if (_skill.dragPixelsPerSecond) {
+        const float scale = static_cast<float>(_driver.Game().world.GetScreen().height) / 720.0f;
+        const float reach = *_skill.dragPixelsPerSecond * scale * Driver::FrameSeconds;
+        if (glm::length(step) > reach) step *= reach / glm::length(step);
+    }
+    *finger.at += step;
+    _driver.Move(finger.id, *finger.at);
+}
+
+bool Fight::Reacting(double now, const std::optional<screens::Target>& nearest) {
+    if (_skill.reactionSeconds <= 0) return false;
+    // A fight begins when its first enemy shows; a hit is seen as the walker's health falls.
+    const bool inFight = nearest && nearest->shown;
+    const std::optional<float> health = screens::PlayerHealth(_driver);
+    const bool hit = health && _ownHealth && *health < *_ownHealth - 0.01f;
+    // Hits that keep coming are each taken in after a spell of acting on the last.
+    const bool takesIn = (inFight && !_inFight) || (hit && now >= _reactUntil + _skill.reactionSeconds);
+    if (takesIn) _reactUntil = std::max(_reactUntil, now + _skill.reactionSeconds);
+    _inFight = inFight;
+    _ownHealth = health;
+    return now < _reactUntil;
+}
+
+engine::Vector2 Fight::AimError(double now) {
+    if (_skill.aimErrorDegrees <= 0) return {0, 0};
+    if (now >= _aimErrorUntil) {
+        _aimErrorUntil = now + _skill.aimErrorSeconds;
+        // Evenly over the disc of that radius.
+        std::uniform_real_distribution<float> unit(0, 1);
+        const float angle = 6.2831853f * unit(_random);
+        const float size = _skill.aimErrorDegrees * std::sqrt(unit(_random));
+        _aimError = {std::cos(angle) * size, std::sin(angle) * size};
+    }
+    return _aimError;
 }
 
 void Fight::Lift(Finger& finger) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -12,6 +13,21 @@
 namespace playtest {
 
 class Driver;
+
+// How quick and how steady the player is. The default player reacts at once, drags as far as it needs and aims true;
+// a novice is given a human's delays and errors.
+struct Skill {
+    // Game time between something new (a target chosen, a fight begun, a hit taken) and the first act on it.
+    double reactionSeconds = 0;
+    // The fastest a finger is dragged, in pixels a second on a screen 720 pixels high (scaled with the screen's
+    // height); none for no limit.
+    std::optional<float> dragPixelsPerSecond;
+    // The aim point is off by up to this many degrees, in a direction and by an amount drawn afresh this often.
+    float aimErrorDegrees = 0;
+    double aimErrorSeconds = 0.25;
+
+    static Skill Novice() { return {.reactionSeconds = 0.5, .dragPixelsPerSecond = 700.0f, .aimErrorDegrees = 1.5f}; }
+};
 
 // The player's side of a fight, one frame at a time, by touches only. It keeps to one shown enemy (riders before
 // their carrier) until it dies, or until its aim has been blocked twice and another one is in sight, and fights it
@@ -24,10 +40,12 @@ class Driver;
 // nothing for a while is blocked: in turn the aim goes higher, the other hand takes over, and the player walks to a
 // spot with a clear line. A hidden enemy is walked to. A passive fight only walks in. It takes a picture of the
 // fight every few seconds of game time and at each kill, and notes each weapon held and each that spends a round.
-// Traced, it logs its state once a second of game time.
+// Traced, it logs its state once a second of game time. Its skill sets how soon it reacts, how fast its fingers move
+// and how true it aims; a player with a reaction time fights only the enemies in its view.
 class Fight {
 public:
-    Fight(Driver& driver, bool passive, std::string pictures, bool trace = false);
+    Fight(Driver& driver, bool passive, std::string pictures, bool trace = false, Skill skill = {},
+          std::uint64_t seed = 1);
     ~Fight();
     Fight(const Fight&) = delete;
     Fight& operator=(const Fight&) = delete;
@@ -69,6 +87,12 @@ private:
     void Sidestep(const engine::Vector3& player, const engine::Vector3& enemy, double now);
     void Aim(const engine::Vector3& target, const screens::Hand& hand, double now);
     void Lift(Finger& finger);
+    // Moves a held finger towards a point, as far as the skill's drag speed allows in one frame.
+    void Glide(Finger& finger, engine::Vector2 to);
+    // Whether the player is still taking in something new; notes what is new first.
+    bool Reacting(double now, const std::optional<screens::Target>& nearest);
+    // The aim point's error for now, in degrees right and up.
+    engine::Vector2 AimError(double now);
 
     Driver& _driver;
     bool _passive;
@@ -127,6 +151,15 @@ private:
     };
     Axis _yaw;
     Axis _pitch;
+
+    Skill _skill;
+    std::mt19937_64 _random;
+    double _reactUntil = 0;
+    bool _inFight = false;
+    const void* _reactedFoe = nullptr;
+    std::optional<float> _ownHealth;
+    engine::Vector2 _aimError{0};
+    double _aimErrorUntil = 0;
 };
 
 }  // namespace playtest

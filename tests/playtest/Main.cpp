@@ -32,6 +32,7 @@ struct Settings {
     std::string content;
     bool passive = false;
     bool trace = false;
+    std::string skill = "default";
     std::string screenshots;
     std::string size = "1280x720";
     double stallSeconds = 60;
@@ -75,7 +76,10 @@ int Play(const Settings& settings, app::Options options) {
     playtest::Driver driver(*game, drawing ? std::optional<std::filesystem::path>(settings.screenshots) : std::nullopt,
                             settings.stallSeconds);
     driver.AddTally<playtest::PointerTally>();
-    playtest::Road road(driver, settings.passive, settings.trace);
+    playtest::Road road(driver, {.passive = settings.passive,
+                                 .trace = settings.trace,
+                                 .skill = settings.skill == "novice" ? playtest::Skill::Novice() : playtest::Skill{},
+                                 .seed = settings.seed});
     if (!app::Boot(game->catalogue, options)) return CannotStart;
 
     int won = 0;
@@ -118,6 +122,11 @@ int Run(int argc, char** argv) {
     cli.add_option("--saves", settings.saves, "the saves folder, kept (default: a fresh one, removed at the end)");
     cli.add_option("--content", settings.content, "the content folder (default: the one beside the program)");
     cli.add_flag("--passive", settings.passive, "walk into the fight and never fire; one attempt");
+    cli.add_option("--skill", settings.skill,
+                   "default: reacts at once and aims true; novice: reacts to a new target, fight or hit after 0.5 s "
+                   "of game time, drags at most 700 pixels a second at 720 pixels high, aims up to 1.5 degrees off "
+                   "(drawn afresh every 0.25 s) and fights only the enemies on the screen")
+        ->check(CLI::IsMember({"default", "novice"}));
     cli.add_flag("--trace", settings.trace, "log the fight's state once a second of game time");
     cli.add_option("--screenshots", settings.screenshots,
                    "draw every frame in an off-screen window and save each screen and moments of each fight here");

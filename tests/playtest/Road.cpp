@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "game/ui/hud/LevelScreens.h"
-#include "playtest/Fight.h"
 #include "playtest/Screens.h"
 
 namespace playtest {
@@ -21,8 +20,7 @@ constexpr double RetapSeconds = 2;
 
 }  // namespace
 
-Road::Road(Driver& driver, bool passive, bool trace)
-    : _driver(driver), _passive(passive), _trace(trace), _workshop(driver), _loadStart(Clock::now()) {}
+Road::Road(Driver& driver, Style style) : _driver(driver), _style(style), _workshop(driver), _loadStart(Clock::now()) {}
 
 bool Road::Stopped(Stop stop) {
     _lastStop = stop;
@@ -61,7 +59,7 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.Picture(pictures + "-workshop");
     driver.Frame();
     const int bought = _workshop.Bought();
-    if (!_passive && Stopped(_workshop.Shop(pictures + "-shop"))) return std::nullopt;
+    if (!_style.passive && Stopped(_workshop.Shop(pictures + "-shop"))) return std::nullopt;
     result.upgrades = _workshop.Bought() - bought;
 
     if (Stopped(TapUntil([&] { return screens::StartButton(driver); }, [&] { return screens::LevelStarted(driver); })))
@@ -73,7 +71,10 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.Picture(pictures + "-ingame");
 
     {
-        Fight fight(driver, _passive, pictures, _trace);
+        // Each attempt's errors come from a seed of its own, so that a retry is not the same play again.
+        Fight fight(driver, _style.passive, pictures, _style.trace, _style.skill,
+                    _style.seed * 1000003u + static_cast<std::uint64_t>(result.level) * 101u +
+                        static_cast<std::uint64_t>(attempt));
         if (Stopped(driver.RunUntil([&] {
                 if (screens::EndScreen(driver)) return true;
                 fight.Step();

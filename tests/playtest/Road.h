@@ -7,6 +7,7 @@
 
 #include "playtest/Attempt.h"
 #include "playtest/Driver.h"
+#include "playtest/Fight.h"
 #include "playtest/Workshop.h"
 
 namespace playtest {
@@ -15,8 +16,15 @@ namespace playtest {
 // screen, the fight, the end screen's pay and its button, and so to the next load.
 class Road {
 public:
-    // Traced, each fight logs its state once a second of game time.
-    Road(Driver& driver, bool passive, bool trace = false);
+    // How the player plays: passive, it walks into each fight and never fires; traced, each fight logs its state once
+    // a second of game time; its skill and the seed of its errors go to every fight.
+    struct Style {
+        bool passive = false;
+        bool trace = false;
+        Skill skill{};
+        std::uint64_t seed = 1;
+    };
+    Road(Driver& driver, Style style);
 
     // Plays the level now loading (or booting) to its end screen; nothing when the play stopped (a stall or an error
     // line in the log: the driver's last stop says which).
@@ -33,8 +41,7 @@ private:
     bool Stopped(Stop stop);
 
     Driver& _driver;
-    bool _passive;
-    bool _trace;
+    Style _style;
     Workshop _workshop;
     Clock::time_point _loadStart;
     Stop _lastStop = Stop::None;

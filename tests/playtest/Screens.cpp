@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cameras/Camera.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -245,6 +246,15 @@ std::optional<View> MainView(Driver& driver) {
     if (!camera) return std::nullopt;
     const engine::Transform& at = camera->GetTransform();
     return View{at.Position(), at.Forward(), at.Right()};
+}
+
+bool InView(Driver& driver, const engine::Vector3& point) {
+    engine::SceneObject* object = driver.Game().world.FindWithTag("MainCamera");
+    const auto* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return false;
+    const engine::Vector3 at = camera->WorldToScreenPoint(point);
+    const engine::Vector4 rect = camera->PixelRect();
+    return at.z > 0 && at.x >= rect.x && at.x <= rect.x + rect.z && at.y >= rect.y && at.y <= rect.y + rect.w;
 }
 
 std::optional<View> AimView(Driver& driver) {

@@ -101,6 +101,8 @@ struct View {
     engine::Vector3 right{1, 0, 0};
 };
 std::optional<View> MainView(Driver& driver);
+// Whether the point is on the screen: in front of the main camera and within its picture.
+bool InView(Driver& driver, const engine::Vector3& point);
 // The aim camera's line while the player aims: the weapon's crosshair sweep starts there and runs along its forward,
 // so an aim is on a target when this line meets it. Nothing while no aim camera is set.
 std::optional<View> AimView(Driver& driver);
