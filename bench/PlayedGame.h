@@ -26,7 +26,7 @@ public:
           _game(_options, app::GameEngine::Settings{.window = false,
                                                     .audio = {.output = engine::AudioOptions::Output::Loopback}}),
           _driver(_game, std::nullopt, 120),
-          _road(_driver, false) {
+          _road(_driver, {}) {
         if (!app::Boot(_game.catalogue, _options)) error = "cannot boot";
     }
 
