@@ -1,6 +1,6 @@
 #include "playtest/FightTallies.h"
 
-#include "game/ui/hud/UnitMarkers.h"
+#include "game/ui/hud/TargetPointer.h"
 #include "playtest/Driver.h"
 
 namespace playtest {

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Text.h"
 #include "game/ui/workshop/ItemsPanel.h"
+#include "game/ui/workshop/SetWeaponButton.h"
 #include "game/ui/workshop/WeaponPanel.h"
 #include "game/ui/workshop/WorkshopScreen.h"
 

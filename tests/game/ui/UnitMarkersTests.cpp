@@ -13,7 +13,8 @@
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/data/DataManager.h"
-#include "game/ui/hud/UnitMarkers.h"
+#include "game/ui/hud/HealthBar.h"
+#include "game/ui/hud/TargetPointer.h"
 #include "support/TestWorld.h"
 
 namespace {

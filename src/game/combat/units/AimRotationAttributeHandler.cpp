@@ -13,7 +13,7 @@
 #include "game/core/input/InputData.h"
 #include "game/core/input/InputManager.h"
 #include "game/flow/camera/CameraController.h"
-#include "game/ui/hud/UnitMarkers.h"
+#include "game/ui/hud/HealthBar.h"
 
 namespace game::units {
 

@@ -21,7 +21,7 @@
 #include "game/flow/level/GameplayController.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/BloodScreen.h"
-#include "game/ui/hud/UnitMarkers.h"
+#include "game/ui/hud/TargetPointer.h"
 
 namespace game::units {
 

@@ -6,6 +6,7 @@
 #include "game/combat/units/DamageReceivers.h"
 #include "game/combat/units/DestructibleEnemyController.h"
 #include "game/combat/units/EnemyController.h"
+#include "game/combat/units/ExplosionObject.h"
 #include "game/combat/units/HealthHandlers.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitsSpot.h"

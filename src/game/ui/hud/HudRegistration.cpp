@@ -3,13 +3,14 @@
 #include "engine/scene/Component.h"
 #include "game/Registration.h"
 #include "game/ui/hud/BloodScreen.h"
+#include "game/ui/hud/HealthBar.h"
 #include "game/ui/hud/InGameScreen.h"
 #include "game/ui/hud/JoystickController.h"
 #include "game/ui/hud/LevelScreens.h"
 #include "game/ui/hud/MissionPanel.h"
 #include "game/ui/hud/SwitchPanel.h"
+#include "game/ui/hud/TargetPointer.h"
 #include "game/ui/hud/TutorialScreen.h"
-#include "game/ui/hud/UnitMarkers.h"
 
 namespace game {
 

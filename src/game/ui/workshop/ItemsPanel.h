@@ -4,7 +4,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Flow.h"
 
 namespace engine {
 class SceneObject;
@@ -17,10 +16,7 @@ class RectTransform;
 
 namespace game {
 
-class Button;
 class DatabaseManager;
-class InventoryManager;
-class WorkshopScreen;
 
 // The item list of one slot: the weapon entries or the armour entries, with a highlight over the entry of the item
 // the slot holds. The highlight and the entries' locks are decided each time the list is opened.
@@ -45,36 +41,6 @@ private:
     engine::Ref<engine::ui::RectTransform> _selected;
     DatabaseManager* _databaseManager = nullptr;
     std::string _currentWeapon;
-};
-
-// One entry of an item list. An entry whose item is not owned shows its lock and takes no taps; an item owned once
-// and spent down to nothing still counts as owned.
-class SetWeaponButton : public engine::Component {
-public:
-    static void Describe(engine::Fields<SetWeaponButton>& fields);
-
-    // A weapon entry's tap: the part goes into the slot opened last (with the hands' swap rule).
-    void SetWeapon();
-    // An armour entry's tap.
-    void SetBody();
-
-    const std::string& PartName() const { return _partName; }
-
-protected:
-    void OnEnable() override { Refresh(); }
-
-private:
-    void Construct(InventoryManager& inventoryManager);
-    engine::Routine Refresh();
-
-    std::string _partName;
-    engine::Ref<WorkshopScreen> _workshopScreen;
-    engine::Ref<ItemsPanel> _itemsPanel;
-    engine::Ref<engine::ui::RectTransform> _layoutRect;
-    engine::Ref<game::Button> _button;
-    engine::Ref<engine::SceneObject> _lock;
-    InventoryManager* _inventoryManager = nullptr;
-    bool _isConstructed = false;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/content/Fields.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/progression/items/InventoryManager.h"
@@ -68,22 +67,6 @@ void MoneyPanel::OnDisable() {
 
 void MoneyPanel::OnValueChanged(int value) {
     if (_moneyText) _moneyText->SetText(fmt::format("{}", value));
-}
-
-void IconRoadmap::Describe(engine::Fields<IconRoadmap>& fields) {
-    fields.Field("_itemName", &IconRoadmap::_itemName);
-    fields.Field("_lock", &IconRoadmap::_lock);
-    fields.Inject(&IconRoadmap::Construct);
-}
-
-void IconRoadmap::Construct(InventoryManager& inventoryManager) {
-    _inventoryManager = &inventoryManager;
-    _isConstructed = true;
-}
-
-engine::Routine IconRoadmap::Refresh() {
-    while (!_isConstructed) co_await engine::NextFrame();
-    if (_lock && _inventoryManager->ContainsItem(_itemName)) _lock->SetActive(false);
 }
 
 }  // namespace game

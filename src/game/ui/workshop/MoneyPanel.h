@@ -8,7 +8,6 @@
 #include "engine/scene/Flow.h"
 
 namespace engine {
-class SceneObject;
 template <class T>
 class Fields;
 namespace ui {
@@ -50,24 +49,6 @@ private:
     ItemsManager* _itemsManager = nullptr;
     std::shared_ptr<Item> _item;
     std::shared_ptr<AmountAttribute> _amountAttribute;
-    bool _isConstructed = false;
-};
-
-// One icon of the upgrade road map: its lock goes once the player owns the item, and code never shows it again.
-class IconRoadmap : public engine::Component {
-public:
-    static void Describe(engine::Fields<IconRoadmap>& fields);
-
-protected:
-    void OnEnable() override { Refresh(); }
-
-private:
-    void Construct(InventoryManager& inventoryManager);
-    engine::Routine Refresh();
-
-    std::string _itemName;
-    engine::Ref<engine::SceneObject> _lock;
-    InventoryManager* _inventoryManager = nullptr;
     bool _isConstructed = false;
 };
 

@@ -13,9 +13,11 @@
 #include "engine/widgets/Slider.h"
 #include "game/combat/units/DamageReceivers.h"
 #include "game/combat/units/EnemyController.h"
+#include "game/combat/units/ExplosionObject.h"
 #include "game/combat/weapons/EnemyWeapon.h"
 #include "game/core/assets/SpawnObject.h"
-#include "game/ui/hud/UnitMarkers.h"
+#include "game/ui/hud/HealthBar.h"
+#include "game/ui/hud/TargetPointer.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/Registration.h"
 #include "game/combat/units/DamageReceivers.h"
+#include "game/combat/units/ExplosionObject.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitsSpot.h"
 #include "game/core/assets/AssetsInstallers.h"

@@ -1,4 +1,4 @@
-#include "game/ui/hud/UnitMarkers.h"
+#include "game/ui/hud/TargetPointer.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,10 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Slider.h"
-#include "game/combat/units/Unit.h"
-#include "game/core/attributes/NumberAttributes.h"
-#include "game/core/attributes/Tags.h"
 
 namespace game {
 
@@ -23,60 +19,6 @@ engine::Camera* MainCamera(const engine::World& world) {
 }
 
 }  // namespace
-
-void HealthBar::Describe(engine::Fields<HealthBar>& fields) {
-    fields.Field("_unit", &HealthBar::_unit);
-    fields.Field("_slider", &HealthBar::_slider);
-}
-
-void HealthBar::OnEnable() {
-    if (!_unit) return;
-    _healthAttribute = _unit->GetAttribute<ParametersTag, HealthAttribute>();
-    if (!_healthAttribute) return;
-    _tempHealth = _healthAttribute->Value();
-    if (_slider) {
-        _slider->SetMaxValue(_tempHealth);
-        _slider->SetValue(_tempHealth);
-    }
-    engine::Camera* camera = MainCamera(GetWorld());
-    _lookAt = camera ? engine::Ref<engine::Transform>(camera->Object().GetTransform()) : nullptr;
-    _healthAttribute->OnValueChanged().Subscribe(this, &HealthBar::OnValueChangedHandler);
-}
-
-void HealthBar::OnDisable() {
-    if (_healthAttribute) _healthAttribute->OnValueChanged().Unsubscribe(this, &HealthBar::OnValueChangedHandler);
-}
-
-engine::Task<> HealthBar::ChangeHealth(float value) {
-    if (!_slider) co_return;
-    if (value > _tempHealth) {
-        _tempHealth = value;
-        _slider->SetMaxValue(_healthAttribute->Value());
-        _slider->SetValue(_healthAttribute->Value());
-        co_return;
-    }
-    _isLookAt = true;
-    _slider->SetValue(value);
-    while (_isAiming) co_await engine::NextFrame{};
-    if (_slider) _slider->Object().SetActive(_slider->Value() > 0);
-}
-
-void HealthBar::SliderActivator(bool active) {
-    if (!_slider) return;
-    if (!active) {
-        _slider->Object().SetActive(false);
-        return;
-    }
-    if (_slider->Value() == _slider->MaxValue()) return;
-    _slider->Object().SetActive(_slider->Value() >= 0);
-}
-
-void HealthBar::OnLateFrame() {
-    if (!_isLookAt || !_lookAt) return;
-    engine::Transform& transform = Object().GetTransform();
-    const engine::Vector3 towards = _lookAt->Position() - transform.Position();
-    if (glm::length(towards) > 0) transform.SetForward(towards);
-}
 
 void TargetPointer::Describe(engine::Fields<TargetPointer>& fields) {
     fields.Field("_marker", &TargetPointer::_marker);
