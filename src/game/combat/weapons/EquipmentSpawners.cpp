@@ -24,20 +24,17 @@ namespace game {
 
 void EquipmentSpawner::Describe(engine::Fields<EquipmentSpawner>&) {}
 
-std::string EquipmentSpawner::StoredChoice(std::string_view slot, std::string_view fallback) {
-    if (!_databaseManager->Contain(slot)) {
-        _databaseManager->Provide(slot, fallback);
-        return std::string(fallback);
-    }
-    std::string id = _databaseManager->Receive(slot);
-    if (id != fallback && !GetCurrentWeapon(id)) {
+std::string EquipmentSpawner::StoredChoice() {
+    const std::string fallback(EquipmentRecords::DefaultOf(_record.Key()));
+    std::string id;
+    const RecordFound found = _record.LoadText(id, [&](const std::string& text) {
         // Left as it is, the slot would hold nothing at every start; a right hand without a weapon cannot win.
-        engine::Log::Error("The stored " + std::string(slot) + " \"" + id + "\" has no template; it becomes \"" +
-                           std::string(fallback) + "\"");
-        _databaseManager->Provide(slot, fallback);
-        return std::string(fallback);
-    }
-    return id;
+        if (text != fallback && !GetCurrentWeapon(text))
+            throw std::runtime_error("the item \"" + text + "\" has no template");
+    });
+    if (found != RecordFound::Absent) return id;
+    _record.SaveText(fallback);
+    return fallback;
 }
 
 std::shared_ptr<AddressableInstantiateContractOf<SpawnObject>> EquipmentSpawner::GetCurrentWeapon(
@@ -137,13 +134,14 @@ void WeaponSpawner::Construct(AssetsManager& assetsManager, DatabaseManager& dat
     _assetsManager = &assetsManager;
     _databaseManager = &databaseManager;
     _dataManager = &dataManager;
+    _record.Attach(databaseManager, _hand);
     // The right hand always holds a weapon; the left one only once it is unlocked.
     if (_hand == EquipmentRecords::RightHand || databaseManager.Contain(_hand)) SpawnWeapon();
     SubscribeGameplayController();
 }
 
 engine::Task<> WeaponSpawner::SpawnWeapon() {
-    co_await Replace(StoredChoice(_hand, _hand == EquipmentRecords::RightHand ? DefaultWeapon : ""));
+    co_await Replace(StoredChoice());
 }
 
 void WeaponSpawner::Spawned(engine::SceneObject* object) {
@@ -185,7 +183,7 @@ void WeaponSpawner::SetWeapon(const std::string& hand, const std::string& part) 
 
 engine::Task<> WeaponSpawner::Choose(std::string part) {
     co_await Replace(part);
-    if (_currentId == part && _databaseManager) _databaseManager->Provide(_hand, part);
+    if (_currentId == part && _record.IsAttached()) _record.SaveText(part);
 }
 
 // Armour.
@@ -207,8 +205,9 @@ void BodySpawner::Construct(AssetsManager& assetsManager, DatabaseManager& datab
     _databaseManager = &databaseManager;
     _dataManager = &dataManager;
     _upgradeManager = &upgradeManager;
+    _record.Attach(databaseManager, std::string(EquipmentRecords::Body));
     SubscribeGameplayController();
-    Replace(StoredChoice(EquipmentRecords::Body, DefaultBody));
+    Replace(StoredChoice());
 }
 
 void BodySpawner::Spawned(engine::SceneObject*) {}
@@ -237,7 +236,7 @@ void BodySpawner::SetBody(const std::string& part) { SetBodyFlow(part); }
 
 engine::Task<> BodySpawner::SetBodyFlow(std::string part) {
     co_await Replace(part);
-    if (_currentId == part && _databaseManager) _databaseManager->Provide(EquipmentRecords::Body, part);
+    if (_currentId == part && _record.IsAttached()) _record.SaveText(part);
 }
 
 // The catalogue's values.
