@@ -1,5 +1,7 @@
 #include "game/combat/weapons/EquipmentSpawners.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -29,8 +31,10 @@ std::string EquipmentSpawner::StoredChoice() {
     std::string id;
     const RecordFound found = _record.LoadText(id, [&](const std::string& text) {
         // Left as it is, the slot would hold nothing at every start; a right hand without a weapon cannot win.
+        constexpr std::size_t Shown = 40;
         if (text != fallback && !GetCurrentWeapon(text))
-            throw std::runtime_error("the item \"" + text + "\" has no template");
+            throw std::runtime_error(fmt::format("the item {:?}{} has no template", text.substr(0, Shown),
+                                                 text.size() > Shown ? "..." : ""));
     });
     if (found != RecordFound::Absent) return id;
     _record.SaveText(fallback);
