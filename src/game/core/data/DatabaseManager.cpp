@@ -224,7 +224,7 @@ void DatabaseManager::Work() {
         if (!written) {
             // The text stays what readers see, and is written again at the next Provide or Flush.
             if (!now->second.failed)
-                engine::Log::Error("Cannot save {:?}, its old record is kept on disk and the write is tried again: {}",
+                engine::Log::Error("Cannot save {:?}: {}; its file keeps what it held and the write is tried again",
                                    write.key, error);
             now->second.failed = true;
             continue;
