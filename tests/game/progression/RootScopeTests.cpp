@@ -370,7 +370,7 @@ TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndItsStoreStartsFromItsCon
     }
 }
 
-TEST_F(RootScopeTest, TheLevelsAndUpgradesReadersSkipTypeNamesWhateverClassTheyName) {
+TEST_F(RootScopeTest, ThePlainReadersSkipTypeNamesWhateverClassTheyName) {
     struct Accepted {
         const char* key;
         const char* text;
@@ -380,6 +380,7 @@ TEST_F(RootScopeTest, TheLevelsAndUpgradesReadersSkipTypeNamesWhateverClassTheyN
              Accepted{"Levels", R"({"$type":"List[Something.Else, Other]","$values":[3,3]})"},
              Accepted{"Upgrades", R"({"Cannon":"Cannon2"})"},
              Accepted{"Upgrades", R"({"$type":"Map[Something.Else]","Cannon":"Cannon2"})"},
+             Accepted{"Tokens", R"({"$type":"Map[Something.Else]","Won":3})"},
          }) {
         SCOPED_TRACE(record.text);
         fs::remove_all(Saves());
@@ -389,8 +390,10 @@ TEST_F(RootScopeTest, TheLevelsAndUpgradesReadersSkipTypeNamesWhateverClassTheyN
         ASSERT_TRUE(game->Scope() && game->Scope()->IsBuilt());
         if (std::string_view(record.key) == "Levels")
             EXPECT_EQ(game->Get<game::LevelsManager>().CurrentLevel(), 3);
-        else
+        else if (std::string_view(record.key) == "Upgrades")
             EXPECT_EQ(game->Get<game::UpgradeManager>().GetUpgradeData("Cannon")->Id(), "Cannon2");
+        else
+            EXPECT_EQ(game->Get<game::TokensManager>().GetTokenAmount("Won"), 3);
         game.reset();
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
         EXPECT_EQ(Record(record.key), record.text);  // read, so nothing is saved over it

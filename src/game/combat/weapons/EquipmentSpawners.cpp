@@ -144,9 +144,7 @@ void WeaponSpawner::Construct(AssetsManager& assetsManager, DatabaseManager& dat
     SubscribeGameplayController();
 }
 
-engine::Task<> WeaponSpawner::SpawnWeapon() {
-    co_await Replace(StoredChoice());
-}
+engine::Task<> WeaponSpawner::SpawnWeapon() { co_await Replace(StoredChoice()); }
 
 void WeaponSpawner::Spawned(engine::SceneObject* object) {
     _attributable = object ? engine::Ref<IAttributable>(object->GetComponent<Device>()) : nullptr;

@@ -189,7 +189,19 @@ TEST_F(DatabaseManagerTest, RefusesKeysThatAreNotPlainFileNames) {
 }
 
 TEST_F(DatabaseManagerTest, AFailedWriteKeepsItsTextForReadsAndIsTriedAgainAtEachWriteAndFlushUntilItSucceeds) {
-    DatabaseManager& database = Open();
+    // Notes the files written, in order.
+    struct Journal {
+        std::mutex mutex;
+        std::vector<std::string> written;
+    };
+    const auto journal = std::make_shared<Journal>();
+    DatabaseManager& database =
+        store.emplace(folder, [journal](const fs::path& path, std::string_view text, std::string* error) {
+            const bool written = engine::Files::WriteAllAtomic(path, text, error);
+            std::lock_guard lock(journal->mutex);
+            if (written) journal->written.push_back(path.filename().string());
+            return written;
+        });
     database.Provide("Inventory", "old");
     database.Flush();
     fs::create_directory(folder / "Inventory.database.tmp");  // in the way of the temporary file
@@ -210,11 +222,14 @@ TEST_F(DatabaseManagerTest, AFailedWriteKeepsItsTextForReadsAndIsTriedAgainAtEac
     EXPECT_EQ(database.Receive("Inventory"), "new");
     EXPECT_EQ(log.Errors().size(), 1u);
 
-    // Once the way is clear, the next write of another key brings it up to date.
+    // Once the way is clear, the next write of another key brings it up to date, first.
     fs::remove(folder / "Inventory.database.tmp");
+    journal->written.clear();
     database.Provide("Levels", "[2,2]");
     database.Flush();
     EXPECT_EQ(FileText("Inventory"), "new");
+    EXPECT_EQ(journal->written, (std::vector<std::string>{"Inventory.database.previous", "Inventory.database",
+                                                          "Levels.database.previous", "Levels.database"}));
     EXPECT_EQ(engine::Files::ReadAll(folder / "Inventory.database.previous"), "old");
     EXPECT_EQ(log.Errors().size(), 1u);
 }

@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ShippedGame;
 
-const std::vector<std::string> Keys = {"Inventory", "Tokens",   "Upgrades", "Levels",
+const std::vector<std::string> Keys = {"Inventory", "Tokens",    "Upgrades", "Levels",
                                        "Quests",    "RightHand", "LeftHand", "Body"};
 
 // The file store over the program's saves folder, with a writer that fails while the disk is full, as the real one

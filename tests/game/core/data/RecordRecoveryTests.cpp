@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ShippedGame;
 
-const std::vector<std::string> Keys = {"Inventory", "Tokens",   "Upgrades", "Levels",
+const std::vector<std::string> Keys = {"Inventory", "Tokens",    "Upgrades", "Levels",
                                        "Quests",    "RightHand", "LeftHand", "Body"};
 
 // The kinds of damage a record meets, each made from the record's own text.

@@ -151,14 +151,14 @@ TEST_F(StoreKills, AGameKilledWhileItSavesLeavesEveryRecordWholeAndStartsAgain) 
                     // Saves the game's records through a store of its own that kills the process right after it has
                     // kept a record's previous generation, before the new text is renamed over the record.
                     int kept = 0;
-                    DatabaseManager store(game.saves.path, [&](const fs::path& path, std::string_view text,
-                                                               std::string* error) {
-                        const bool written = engine::Files::WriteAllAtomic(path, text, error);
-                        if (path.extension() == ".previous" && Changing(path.filename().string()) &&
-                            ++kept == previousWrites)
-                            ::kill(::getpid(), SIGKILL);
-                        return written;
-                    });
+                    DatabaseManager store(game.saves.path,
+                                          [&](const fs::path& path, std::string_view text, std::string* error) {
+                                              const bool written = engine::Files::WriteAllAtomic(path, text, error);
+                                              if (path.extension() == ".previous" &&
+                                                  Changing(path.filename().string()) && ++kept == previousWrites)
+                                                  ::kill(::getpid(), SIGKILL);
+                                              return written;
+                                          });
                     std::vector<std::pair<std::string, std::string>> records;
                     for (const char* key : {"Inventory", "Tokens", "Upgrades", "Levels", "Quests"})
                         records.emplace_back(key, database.Receive(key));
@@ -196,9 +196,10 @@ TEST_F(StoreKills, AGameKilledWhileItSavesLeavesEveryRecordWholeAndStartsAgain) 
         }
         StashSaves(game);
     }
-    std::printf("%d kills, %d of them between keeping a previous generation and the rename, %d with a temporary file "
-                "of a write left\n",
-                killed, killedBetween, cutShort);
+    std::printf(
+        "%d kills, %d of them between keeping a previous generation and the rename, %d with a temporary file "
+        "of a write left\n",
+        killed, killedBetween, cutShort);
     // The next start reads the money of the record that the last killed process left.
     const std::string record = engine::Files::ReadAll(Stash() / "Inventory.database").value_or("");
     std::smatch amount;
