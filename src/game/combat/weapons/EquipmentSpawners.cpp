@@ -27,7 +27,7 @@ namespace game {
 void EquipmentSpawner::Describe(engine::Fields<EquipmentSpawner>&) {}
 
 std::string EquipmentSpawner::StoredChoice() {
-    const std::string fallback(EquipmentRecords::DefaultOf(_record.Key()));
+    std::string fallback(EquipmentRecords::DefaultOf(_record.Key()));
     std::string id;
     const RecordFound found = _record.LoadText(id, [&](const std::string& text) {
         // Left as it is, the slot would hold nothing at every start; a right hand without a weapon cannot win.
