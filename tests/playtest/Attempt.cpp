@@ -27,6 +27,7 @@ std::string JsonLine(const Attempt& attempt) {
     line["upgrades"] = attempt.upgrades;
     line["weapons_held"] = attempt.weaponsHeld;
     line["weapons_fired"] = attempt.weaponsFired;
+    line["errors"] = attempt.errors;
     if (attempt.drawn) {
         line["draw_ms_median"] = Round(attempt.drawMsMedian);
         line["draw_calls_max"] = attempt.drawCallsMax;

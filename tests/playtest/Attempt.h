@@ -24,6 +24,7 @@ struct Attempt {
     std::vector<std::string> weaponsHeld{};
     std::vector<std::string> weaponsFired{};
     double rssMb = 0;
+    int errors = 0;      // error lines expected by --expect-error since the attempt before (the start's for the first)
     bool drawn = false;  // the two below are only written for a drawn attempt
     double drawMsMedian = 0;
     int drawCallsMax = 0;

@@ -46,6 +46,9 @@ public:
     double GameSeconds() const { return _game.world.GetTime().time; }
     void Progress(std::string what) { _stall.Progress(GameSeconds(), std::move(what)); }
     bool HasError() const { return _log.Errors() > 0; }
+    // Error lines that contain one of `texts` are counted (ExpectedErrors) and do not stop the play.
+    void ExpectErrors(std::vector<std::string> texts) { _log.Expect(std::move(texts)); }
+    int ExpectedErrors() const { return _log.ExpectedErrors(); }
 
     // The first active component of that class in the persistent scene or any loaded one, or null.
     template <class T>

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Boot.h"
 #include "app/GameEngine.h"
@@ -36,6 +37,7 @@ struct Settings {
     std::string screenshots;
     std::string size = "1280x720";
     double stallSeconds = 60;
+    std::vector<std::string> expectedErrors;
 };
 
 // A saves folder of the run's own, removed at the end, unless --saves names one (which is kept).
@@ -75,6 +77,7 @@ int Play(const Settings& settings, app::Options options) {
     }
     playtest::Driver driver(*game, drawing ? std::optional<std::filesystem::path>(settings.screenshots) : std::nullopt,
                             settings.stallSeconds);
+    driver.ExpectErrors(settings.expectedErrors);
     driver.AddTally<playtest::PointerTally>();
     playtest::Road road(driver, {.passive = settings.passive,
                                  .trace = settings.trace,
@@ -84,9 +87,12 @@ int Play(const Settings& settings, app::Options options) {
 
     int won = 0;
     int tries = 0;
+    int expectedErrors = 0;
     while (true) {
-        const std::optional<playtest::Attempt> attempt = road.Play(++tries);
+        std::optional<playtest::Attempt> attempt = road.Play(++tries);
         if (!attempt) return Stopped(driver, road.LastStop());
+        attempt->errors = driver.ExpectedErrors() - expectedErrors;
+        expectedErrors += attempt->errors;
         std::printf("%s\n", playtest::JsonLine(*attempt).c_str());
         std::fflush(stdout);
         if (!driver.FailedPicture().empty()) engine::Log::Warning("cannot save {}", driver.FailedPicture());
@@ -107,7 +113,8 @@ int Run(int argc, char** argv) {
     CLI::App cli(
         "Plays the shipped game by touches, as fast as it goes on a fixed 1/60 s clock, and prints one JSON line per\n"
         "attempt at a level: level, attempt, won, kills, money, game_seconds, load_ms, frame_ms_median, frame_ms_p99,\n"
-        "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), with --screenshots draw_ms_median and\n"
+        "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), errors (the --expect-error lines), with "
+        "--screenshots draw_ms_median and\n"
         "draw_calls_max; then what the game did, counted from its own objects: pointer_frames (frames in which a\n"
         "target pointer showed). Between levels it shops in the workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
@@ -131,6 +138,10 @@ int Run(int argc, char** argv) {
     cli.add_option("--screenshots", settings.screenshots,
                    "draw every frame in an off-screen window and save each screen and moments of each fight here");
     cli.add_option("--size", settings.size, "the window's size with --screenshots, WxH");
+    cli.add_option("--expect-error", settings.expectedErrors,
+                   "an error line that contains this text is counted in the attempt's errors and does not stop the "
+                   "run (may be given more than once)")
+        ->allow_extra_args(false);
     cli.add_option("--stall", settings.stallSeconds, "game seconds without progress that count as a stall")
         ->check(CLI::PositiveNumber);
     try {

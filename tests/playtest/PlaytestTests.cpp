@@ -64,6 +64,7 @@ TEST(Attempt, WritesOneLineWithTheDrawingFiguresOnlyWhenDrawn) {
     EXPECT_DOUBLE_EQ(line["game_seconds"].get<double>(), 61.23);
     EXPECT_EQ(line["weapons_fired"], nlohmann::json({"Cannon", "MachineGun"}));
     EXPECT_FALSE(line.contains("draw_ms_median"));
+    EXPECT_EQ(line["errors"], 0);
 
     attempt.drawn = true;
     attempt.drawCallsMax = 40;
@@ -126,6 +127,19 @@ TEST_F(Watches, AnErrorLineInTheLogStopsTheNextWait) {
     engine::Log::Error("the level cannot load");
     EXPECT_EQ(driver.Run(10), playtest::Stop::Error);
     EXPECT_LT(driver.GameSeconds(), 0.2);
+    EXPECT_NE(driver.StopReason(playtest::Stop::Error).find("the level cannot load"), std::string::npos);
+}
+
+TEST_F(Watches, AnExpectedErrorLineIsCountedAndDoesNotStopTheWaitButAnyOtherStillDoes) {
+    playtest::Driver driver(game, std::nullopt, 60.0);
+    driver.ExpectErrors({"cannot be read", "Cannot save"});
+    engine::Log::Error("the saved record \"Levels\" cannot be read (cut short)");
+    engine::Log::Error("Cannot save \"Body\": no room");
+    EXPECT_EQ(driver.Run(0.1), playtest::Stop::None);
+    EXPECT_EQ(driver.ExpectedErrors(), 2);
+    engine::Log::Error("the level cannot load");
+    EXPECT_EQ(driver.Run(10), playtest::Stop::Error);
+    EXPECT_EQ(driver.ExpectedErrors(), 2);
     EXPECT_NE(driver.StopReason(playtest::Stop::Error).find("the level cannot load"), std::string::npos);
 }
 

@@ -7,10 +7,19 @@ namespace playtest {
 LogWatch::LogWatch() {
     _listener = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
         if (level != engine::LogLevel::Error) return;
-        if (_errors++ != 0) return;
         const std::lock_guard lock(_mutex);
-        _first = text;
+        for (const std::string& expected : _expected) {
+            if (text.find(expected) == std::string_view::npos) continue;
+            ++_expectedErrors;
+            return;
+        }
+        if (_errors++ == 0) _first = text;
     });
+}
+
+void LogWatch::Expect(std::vector<std::string> texts) {
+    const std::lock_guard lock(_mutex);
+    _expected = std::move(texts);
 }
 
 LogWatch::~LogWatch() { engine::Log::RemoveListener(_listener); }

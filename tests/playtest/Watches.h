@@ -3,11 +3,13 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
-// Counts the log's error lines from its making to its end and keeps the first. Lines may come from any thread (the
-// sound's mixer logs on its own).
+// Counts the log's error lines from its making to its end and keeps the first. An error line that contains one of
+// the expected texts is counted apart and is not an error of the play. Lines may come from any thread (the sound's
+// mixer logs on its own).
 class LogWatch {
 public:
     LogWatch();
@@ -15,13 +17,17 @@ public:
     LogWatch(const LogWatch&) = delete;
     LogWatch& operator=(const LogWatch&) = delete;
 
+    void Expect(std::vector<std::string> texts);
     int Errors() const { return _errors; }
+    int ExpectedErrors() const { return _expectedErrors; }
     std::string FirstError() const;
 
 private:
     int _listener = 0;
     std::atomic<int> _errors = 0;
+    std::atomic<int> _expectedErrors = 0;
     mutable std::mutex _mutex;
+    std::vector<std::string> _expected;
     std::string _first;
 };
 

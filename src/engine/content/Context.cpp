@@ -140,6 +140,14 @@ const TypeInfo& ReadContext::ClassFor(const std::type_info& type, std::string_vi
 
 const Json& ReadContext::ListItems(const Json& json, const std::string& typeName, std::optional<Scope>& values) {
     if (!TypeNames()) {
+        // A plain reader of a saved record skips "$type" and takes "$values" as the list, whatever class it names.
+        if (Format().mode == ContentMode::Saved && json.is_object() && json.size() == 2 &&
+            JsonAccess::Key(json, 0) == "$type" && JsonAccess::Key(json, 1) == "$values") {
+            values.emplace(Enter("$values"));
+            const Json& items = JsonAccess::Value(json, 1);
+            if (!items.is_array()) FailExpected("an array", items);
+            return items;
+        }
         if (!json.is_array()) FailExpected("a list", json);
         return json;  // NOLINT(bugprone-return-const-ref-from-parameter): a part of what the caller reads
     }
@@ -159,7 +167,11 @@ const Json& ReadContext::ListItems(const Json& json, const std::string& typeName
 
 std::size_t ReadContext::MapEntries(const Json& json, const std::string& typeName) {
     if (!json.is_object()) FailExpected("an object", json);
-    if (!TypeNames()) return 0;
+    if (!TypeNames()) {
+        // A plain reader of a saved record skips the "$type" that a writer with type names puts first.
+        const bool typed = Format().mode == ContentMode::Saved && !json.empty() && JsonAccess::Key(json, 0) == "$type";
+        return typed ? 1 : 0;
+    }
     if (json.empty() || JsonAccess::Key(json, 0) != "$type") Fail("expected \"$type\" as the first member");
     auto at = Enter("$type");
     const std::string* name = JsonAccess::AsString(JsonAccess::Value(json, 0));

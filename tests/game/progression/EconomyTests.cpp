@@ -236,21 +236,27 @@ TEST_F(RewardPartTest, APartThatTheCatalogueLacksFailsTheTaskAndGrantsNothing) {
 
 class EquipmentRecordsTest : public progression_testing::StoreTest {};
 
-TEST_F(EquipmentRecordsTest, TheHandsAndTheBodyStartWithTheirDefaultsAndTheLeftHandLocked) {
+TEST_F(EquipmentRecordsTest, SlotsShowTheirDefaultsWithoutWritingAndTheLeftHandUnlocksOnceWithoutAWeapon) {
     namespace records = game::EquipmentRecords;
     Start({});
-    EXPECT_EQ(records::RightHandWeapon(*database), "Cannon");
-    EXPECT_EQ(records::BodyArmour(*database), "BodyLight");
-    EXPECT_FALSE(records::LeftHandWeapon(*database));
+    EXPECT_EQ(records::Shown(*database, records::RightHand), "Cannon");
+    EXPECT_EQ(records::Shown(*database, records::Body), "BodyLight");
+    EXPECT_EQ(records::Shown(*database, records::LeftHand), "");
+    EXPECT_FALSE(database->Contain(records::RightHand));
+    EXPECT_FALSE(database->Contain(records::Body));
+    EXPECT_FALSE(records::IsLeftHandUnlocked(*database));
+
     records::UnlockLeftHand(*database);
-    EXPECT_EQ(records::LeftHandWeapon(*database), "");
+    EXPECT_TRUE(records::IsLeftHandUnlocked(*database));
     records::Choose(*database, records::RightHand, "RailGun");
-    EXPECT_EQ(records::RightHandWeapon(*database), "RailGun");
+    records::Choose(*database, records::LeftHand, "MachineGun");
+    records::UnlockLeftHand(*database);  // unlocked already: the choice stays
 
     Start({});
-    EXPECT_EQ(Record("RightHand"), "RailGun");
-    EXPECT_EQ(Record("Body"), "BodyLight");
-    EXPECT_EQ(records::LeftHandWeapon(*database), "");
+    EXPECT_EQ(records::Shown(*database, records::RightHand), "RailGun");
+    EXPECT_EQ(records::Shown(*database, records::LeftHand), "MachineGun");
+    EXPECT_EQ(Record("LeftHand"), "MachineGun");
+    EXPECT_FALSE(database->Contain(records::Body));
 }
 
 }  // namespace

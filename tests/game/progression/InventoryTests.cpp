@@ -201,21 +201,33 @@ TEST_F(InventoryTest, AnEmptyOrNullRecordLeavesTheInventoryEmptyWithoutSeedingOr
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(InventoryTest, AnUnreadableRecordIsKeptBesideItAndTheInventoryIsNotSeededOverIt) {
+TEST_F(InventoryTest, AnUnreadableRecordIsKeptBesideItAndTheInventoryGoesOnFromItsPreviousGenerationElseItsDefaults) {
     inventory->InitialItems() = {InitialItem("Money", 300)};
     const std::string damaged = "{" + std::string(InventoryType) + R"(,"Money":null})";
     WriteRecord("Inventory", damaged);
-    InventoryManager& manager = StartInventory();
+    InventoryManager& seeded = StartInventory();
 
-    EXPECT_TRUE(manager.Items().empty());
+    ASSERT_EQ(seeded.Items().size(), 1u);
+    EXPECT_EQ(seeded.GetItem("Money")->AmountValue(), 300);
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("InventoryManager"), std::string::npos);
     EXPECT_NE(log.Errors()[0].find("\"Inventory\""), std::string::npos);
+    EXPECT_NE(log.Errors()[0].find("configured defaults"), std::string::npos);
+    EXPECT_EQ(engine::Files::ReadAll(folder / "Inventory.database.unreadable-1"), damaged);
+    seeded.AddItem("Money", 5);  // the seeded record becomes the previous generation
     EXPECT_EQ(engine::Files::ReadAll(folder / "Inventory.database.unreadable-1"), damaged);
 
-    manager.AddItem("Money", 5);  // replaces the record; its old text stays kept
-    EXPECT_EQ(manager.GetItem("Money")->AmountValue(), 5);
-    EXPECT_EQ(engine::Files::ReadAll(folder / "Inventory.database.unreadable-1"), damaged);
+    // Damaged again: the previous generation, 300, stands in for it, and is the record once more.
+    database->Flush();
+    const std::string previous = engine::Files::ReadAll(folder / "Inventory.database.previous").value_or("");
+    WriteRecord("Inventory", damaged.substr(0, 20));
+    log.Clear();
+    InventoryManager& recovered = StartInventory();
+    EXPECT_EQ(recovered.GetItem("Money")->AmountValue(), 300);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("previous generation"), std::string::npos);
+    EXPECT_EQ(engine::Files::ReadAll(folder / "Inventory.database.unreadable-2"), damaged.substr(0, 20));
+    EXPECT_EQ(Record("Inventory"), previous);
+    EXPECT_EQ(engine::Files::ReadAll(folder / "Inventory.database.previous"), previous);
 }
 
 }  // namespace

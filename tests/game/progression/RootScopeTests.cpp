@@ -305,35 +305,31 @@ TEST_F(RootScopeTest, EarningBuyingAdvancingAndAQuestChainSurviveAQuitAndAreGran
     EXPECT_EQ(Record("Inventory"), inventory);
 }
 
-TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndTheGameStillStarts) {
+TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndItsStoreStartsFromItsConfiguredDefaults) {
     struct Damage {
         const char* key;
-        const char* manager;
         std::string text;
     };
     const std::string item = R"({"$type":"Map[Implementations.Items.Item]","Money":)";
     const Damage cases[] = {
-        {"Inventory", "InventoryManager", "{\"$type\":\"Map[Implementations.Items.Item]\",\"Money\":"},  // cut short
-        {"Inventory", "InventoryManager", "[1,2]"},  // another shape
-        {"Inventory", "InventoryManager", item + "null}"},
-        {"Inventory", "InventoryManager",
-         item + R"({"$type":"Implementations.Items.Item, GameLogic","_attributes":5}})"},
-        {"Inventory", "InventoryManager", "\xef\xbb\xbf{}"},  // a byte-order mark
-        {"Tokens", "TokensManager", R"({"Won":"three"})"},
-        {"Tokens", "TokensManager", R"({"Won":1.5})"},
-        {"Tokens", "TokensManager", R"({"Won":4294967296})"},
-        {"Tokens", "TokensManager", "[1]"},
-        {"Upgrades", "UpgradeManager", R"({"Cannon":"Cannon2"})"},  // no type name
-        {"Upgrades", "UpgradeManager", R"({"$type":"Map[string]","Cannon":2})"},
-        {"Levels", "LevelsManager", R"({"$type":"List[int32]","$values":[3]})"},  // one number alone
-        {"Levels", "LevelsManager", R"({"$type":"List[int32]","$values":[0,0]})"},
-        {"Levels", "LevelsManager", R"({"$type":"List[int32]","$values":[2,-7]})"},
-        {"Levels", "LevelsManager", "2,2"},
-        {"Quests", "QuestsManager",
-         R"({"$type":"Map[Implementations.Quests.Quest]","First":{"$type":)"
-         R"("Implementations.Items.Item, GameLogic"}})"},
-        {"Quests", "QuestsManager", R"({"$type":"Map[Implementations.Quests.Quest]","First":null})"},
-        {"Quests", "QuestsManager", "{\"$type\":\"Map[Implementations.Quests.Quest]\"} trailing"},
+        {"Inventory", "{\"$type\":\"Map[Implementations.Items.Item]\",\"Money\":"},  // cut short
+        {"Inventory", "[1,2]"},                                                      // another shape
+        {"Inventory", item + "null}"},
+        {"Inventory", item + R"({"$type":"Implementations.Items.Item, GameLogic","_attributes":5}})"},
+        {"Inventory", "\xef\xbb\xbf{}"},  // a byte-order mark
+        {"Tokens", R"({"Won":"three"})"},
+        {"Tokens", R"({"Won":1.5})"},
+        {"Tokens", R"({"Won":4294967296})"},
+        {"Tokens", "[1]"},
+        {"Upgrades", R"({"$type":"Map[string]","Cannon":2})"},
+        {"Levels", R"({"$type":"List[int32]","$values":[3]})"},  // one number alone
+        {"Levels", R"({"$type":"List[int32]","$values":[0,0]})"},
+        {"Levels", R"({"$type":"List[int32]","$values":[2,-7]})"},
+        {"Levels", "2,2"},
+        {"Quests", R"({"$type":"Map[Implementations.Quests.Quest]","First":{"$type":)"
+                   R"("Implementations.Items.Item, GameLogic"}})"},
+        {"Quests", R"({"$type":"Map[Implementations.Quests.Quest]","First":null})"},
+        {"Quests", "{\"$type\":\"Map[Implementations.Quests.Quest]\"} trailing"},
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(std::string(damage.key) + ": " + damage.text);
@@ -344,20 +340,63 @@ TEST_F(RootScopeTest, EachDamagedRecordIsKeptBesideItAndTheGameStillStarts) {
 
         ASSERT_EQ(log.Errors().size(), 1u);
         const std::string error = log.Errors()[0];
-        EXPECT_NE(error.find(damage.manager), std::string::npos) << error;
         EXPECT_NE(error.find("\"" + std::string(damage.key) + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find("goes on from its configured defaults"), std::string::npos) << error;
         EXPECT_EQ(engine::Files::ReadAll(Saves() / (std::string(damage.key) + ".database.unreadable-1")), damage.text);
 
-        // The game runs on: the scope stands, and every store answers and saves.
+        // The game runs on from the configuration, as on a first start, and has saved that over the damage.
         ASSERT_TRUE(game->Scope() && game->Scope()->IsBuilt());
+        EXPECT_EQ(game->Amount("Money"), 150);
+        EXPECT_EQ(game->Amount("Cannon"), 1);
+        EXPECT_EQ(game->Amount("BodyLight"), 1);
+        EXPECT_EQ(game->Get<game::LevelsManager>().CurrentLevel(), 1);
+        EXPECT_EQ(game->Get<game::UpgradeManager>().GetUpgradeData("Cannon")->Id(), "Cannon1");
+        EXPECT_EQ(game->Get<game::QuestsManager>().Quests().size(), 2u);
         game->Get<game::InventoryManager>().AddItem("Money", 5);
         game->Get<game::TokensManager>().RegisterToken("Start", 1);
-        EXPECT_EQ(game->Get<game::LevelsManager>().CurrentLevel(), 1);
-        EXPECT_NE(game->Get<game::UpgradeManager>().GetNextUpgradeData("Cannon"), nullptr);
         game->t.world.RaiseQuit();
         game.reset();
+        EXPECT_NE(Record(damage.key), damage.text);
+        // Nothing pushed the damaged text into the previous generation.
+        EXPECT_NE(engine::Files::ReadAll(Saves() / (std::string(damage.key) + ".database.previous")), damage.text);
         EXPECT_EQ(engine::Files::ReadAll(Saves() / (std::string(damage.key) + ".database.unreadable-1")), damage.text);
-        EXPECT_EQ(log.Errors().size(), 1u);
+
+        // The next start reads what was saved: no error, the money added kept.
+        log.Clear();
+        game = StartGame();
+        EXPECT_EQ(game->Amount("Money"), 155);
+        game.reset();
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+}
+
+TEST_F(RootScopeTest, ThePlainReadersSkipTypeNamesWhateverClassTheyName) {
+    struct Accepted {
+        const char* key;
+        const char* text;
+    };
+    for (const Accepted& record : {
+             Accepted{"Levels", "[3,3]"},
+             Accepted{"Levels", R"({"$type":"List[Something.Else, Other]","$values":[3,3]})"},
+             Accepted{"Upgrades", R"({"Cannon":"Cannon2"})"},
+             Accepted{"Upgrades", R"({"$type":"Map[Something.Else]","Cannon":"Cannon2"})"},
+             Accepted{"Tokens", R"({"$type":"Map[Something.Else]","Won":3})"},
+         }) {
+        SCOPED_TRACE(record.text);
+        fs::remove_all(Saves());
+        WriteRecord(record.key, record.text);
+        testing_support::LogCapture log;
+        std::unique_ptr<GameRun> game = StartGame();
+        ASSERT_TRUE(game->Scope() && game->Scope()->IsBuilt());
+        if (std::string_view(record.key) == "Levels")
+            EXPECT_EQ(game->Get<game::LevelsManager>().CurrentLevel(), 3);
+        else if (std::string_view(record.key) == "Upgrades")
+            EXPECT_EQ(game->Get<game::UpgradeManager>().GetUpgradeData("Cannon")->Id(), "Cannon2");
+        else
+            EXPECT_EQ(game->Get<game::TokensManager>().GetTokenAmount("Won"), 3);
+        game.reset();
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_EQ(Record(record.key), record.text);  // read, so nothing is saved over it
     }
 }
 

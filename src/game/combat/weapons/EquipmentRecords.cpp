@@ -4,29 +4,15 @@
 
 namespace game::EquipmentRecords {
 
-namespace {
-
-std::string OrDefault(DatabaseManager& database, std::string_view slot, std::string_view fallback) {
-    if (!database.Contain(slot)) database.Provide(slot, fallback);
-    return database.Receive(slot);
-}
-
-}  // namespace
-
-std::string RightHandWeapon(DatabaseManager& database) { return OrDefault(database, RightHand, DefaultRightHand); }
-
-std::string BodyArmour(DatabaseManager& database) { return OrDefault(database, Body, DefaultBody); }
-
-std::optional<std::string> LeftHandWeapon(DatabaseManager& database) {
-    if (!database.Contain(LeftHand)) return std::nullopt;
-    return database.Receive(LeftHand);
+std::string_view DefaultOf(std::string_view slot) {
+    if (slot == RightHand) return DefaultRightHand;
+    if (slot == Body) return DefaultBody;
+    return {};
 }
 
 std::string Shown(DatabaseManager& database, std::string_view slot) {
     if (database.Contain(slot)) return database.Receive(slot);
-    if (slot == RightHand) return std::string(DefaultRightHand);
-    if (slot == Body) return std::string(DefaultBody);
-    return {};
+    return std::string(DefaultOf(slot));
 }
 
 bool IsLeftHandUnlocked(DatabaseManager& database) { return database.Contain(LeftHand); }

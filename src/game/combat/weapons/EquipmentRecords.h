@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,9 @@ class DatabaseManager;
 //   "LeftHand"   the left-hand weapon; absent while the left hand is locked, the empty text once a level reward has
 //                unlocked it and before a weapon is chosen for it
 //   "Body"       the armour; "BodyLight" until one is chosen
-// Writes go through the file store and are not awaited; a read sees the last text written.
+// Writes go through the file store and are not awaited; a read sees the last text written. The spawners read and
+// write the records through a RecordStore, which stands a slot's previous generation, else its default, in for an
+// id that has no template.
 namespace EquipmentRecords {
 
 inline constexpr std::string_view RightHand = "RightHand";
@@ -24,16 +25,11 @@ inline constexpr std::string_view DefaultBody = "BodyLight";
 // What the workshop gives an unlocked left hand that has no weapon yet.
 inline constexpr std::string_view UnlockedLeftHand = "MachineGun";
 
-// The chosen right-hand weapon; writes the default first when there is none.
-std::string RightHandWeapon(DatabaseManager& database);
-// The chosen armour; writes the default first when there is none.
-std::string BodyArmour(DatabaseManager& database);
-// Nothing while the left hand is locked; the empty text while it is unlocked without a weapon.
-std::optional<std::string> LeftHandWeapon(DatabaseManager& database);
+// A slot's default: "Cannon", "BodyLight", and the empty text for the left hand and any other key.
+std::string_view DefaultOf(std::string_view slot);
 bool IsLeftHandUnlocked(DatabaseManager& database);
 
-// What a slot holds, for showing: the stored item id, else the slot's default ("Cannon", "BodyLight"; the empty text
-// for the left hand, and for any other key). Writes nothing.
+// What a slot holds, for showing: the stored item id, else the slot's default. Writes nothing.
 std::string Shown(DatabaseManager& database, std::string_view slot);
 
 // Unlocks the left hand without a weapon. A left hand that is unlocked already keeps its choice.

@@ -1,5 +1,7 @@
 #include "game/combat/weapons/EquipmentSpawners.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -24,20 +26,19 @@ namespace game {
 
 void EquipmentSpawner::Describe(engine::Fields<EquipmentSpawner>&) {}
 
-std::string EquipmentSpawner::StoredChoice(std::string_view slot, std::string_view fallback) {
-    if (!_databaseManager->Contain(slot)) {
-        _databaseManager->Provide(slot, fallback);
-        return std::string(fallback);
-    }
-    std::string id = _databaseManager->Receive(slot);
-    if (id != fallback && !GetCurrentWeapon(id)) {
+std::string EquipmentSpawner::StoredChoice() {
+    std::string fallback(EquipmentRecords::DefaultOf(_record.Key()));
+    std::string id;
+    const RecordFound found = _record.LoadText(id, [&](const std::string& text) {
         // Left as it is, the slot would hold nothing at every start; a right hand without a weapon cannot win.
-        engine::Log::Error("The stored " + std::string(slot) + " \"" + id + "\" has no template; it becomes \"" +
-                           std::string(fallback) + "\"");
-        _databaseManager->Provide(slot, fallback);
-        return std::string(fallback);
-    }
-    return id;
+        constexpr std::size_t Shown = 40;
+        if (text != fallback && !GetCurrentWeapon(text))
+            throw std::runtime_error(fmt::format("the item {:?}{} has no template", text.substr(0, Shown),
+                                                 text.size() > Shown ? "..." : ""));
+    });
+    if (found != RecordFound::Absent) return id;
+    _record.SaveText(fallback);
+    return fallback;
 }
 
 std::shared_ptr<AddressableInstantiateContractOf<SpawnObject>> EquipmentSpawner::GetCurrentWeapon(
@@ -137,14 +138,13 @@ void WeaponSpawner::Construct(AssetsManager& assetsManager, DatabaseManager& dat
     _assetsManager = &assetsManager;
     _databaseManager = &databaseManager;
     _dataManager = &dataManager;
+    _record.Attach(databaseManager, _hand);
     // The right hand always holds a weapon; the left one only once it is unlocked.
     if (_hand == EquipmentRecords::RightHand || databaseManager.Contain(_hand)) SpawnWeapon();
     SubscribeGameplayController();
 }
 
-engine::Task<> WeaponSpawner::SpawnWeapon() {
-    co_await Replace(StoredChoice(_hand, _hand == EquipmentRecords::RightHand ? DefaultWeapon : ""));
-}
+engine::Task<> WeaponSpawner::SpawnWeapon() { co_await Replace(StoredChoice()); }
 
 void WeaponSpawner::Spawned(engine::SceneObject* object) {
     _attributable = object ? engine::Ref<IAttributable>(object->GetComponent<Device>()) : nullptr;
@@ -185,7 +185,7 @@ void WeaponSpawner::SetWeapon(const std::string& hand, const std::string& part) 
 
 engine::Task<> WeaponSpawner::Choose(std::string part) {
     co_await Replace(part);
-    if (_currentId == part && _databaseManager) _databaseManager->Provide(_hand, part);
+    if (_currentId == part && _record.IsAttached()) _record.SaveText(part);
 }
 
 // Armour.
@@ -207,8 +207,9 @@ void BodySpawner::Construct(AssetsManager& assetsManager, DatabaseManager& datab
     _databaseManager = &databaseManager;
     _dataManager = &dataManager;
     _upgradeManager = &upgradeManager;
+    _record.Attach(databaseManager, std::string(EquipmentRecords::Body));
     SubscribeGameplayController();
-    Replace(StoredChoice(EquipmentRecords::Body, DefaultBody));
+    Replace(StoredChoice());
 }
 
 void BodySpawner::Spawned(engine::SceneObject*) {}
@@ -237,7 +238,7 @@ void BodySpawner::SetBody(const std::string& part) { SetBodyFlow(part); }
 
 engine::Task<> BodySpawner::SetBodyFlow(std::string part) {
     co_await Replace(part);
-    if (_currentId == part && _databaseManager) _databaseManager->Provide(EquipmentRecords::Body, part);
+    if (_currentId == part && _record.IsAttached()) _record.SaveText(part);
 }
 
 // The catalogue's values.

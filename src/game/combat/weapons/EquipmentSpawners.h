@@ -11,6 +11,7 @@
 #include "game/core/assets/AssetsContracts.h"
 #include "game/core/attributes/IAttributable.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/data/RecordStore.h"
 
 namespace engine {
 class SceneObject;
@@ -52,9 +53,12 @@ public:
 protected:
     EquipmentSpawner() = default;
 
-    // The stored slot's id, written first as `fallback` when the slot holds none or an id without a template. An
-    // id without a template is logged.
-    std::string StoredChoice(std::string_view slot, std::string_view fallback);
+    // The slot's record, attached to its key ("RightHand", "LeftHand" or "Body") by the spawner's injection.
+    RecordStore _record;
+    // The id stored under the record's key. An id without a template (save the slot's default) cannot be read: the
+    // slot's previous generation stands in for it, and else the slot's default, which is written as on a first
+    // start (EquipmentRecords::DefaultOf: the empty text for the left hand, which keeps it unlocked).
+    std::string StoredChoice();
     // Replaces the current object by the template of `id` (none when it has no entry).
     engine::Task<> Replace(std::string id);
     // The choice has been made: its object, or none when its id has no template or the spawn failed.
@@ -89,7 +93,6 @@ private:
 // weapon choices for the hand.
 class WeaponSpawner : public EquipmentSpawner {
 public:
-    static constexpr const char* DefaultWeapon = "Cannon";
     static void Describe(engine::Fields<WeaponSpawner>& fields);
 
     // The level has started: the weapon goes to its fire controller.
@@ -122,7 +125,6 @@ private:
 // current upgrade step when the level starts, and follows the workshop's armour choices.
 class BodySpawner : public EquipmentSpawner {
 public:
-    static constexpr const char* DefaultBody = "BodyLight";
     static void Describe(engine::Fields<BodySpawner>& fields);
 
     void SetBodyHealth();

@@ -12,7 +12,8 @@ namespace game {
 
 namespace {
 
-// The longest name a file may have, less room for the extension and the temporary suffix of an atomic write.
+// The longest name a file may have, less room for the extension, the previous generation's suffix and the temporary
+// suffix of an atomic write.
 constexpr std::size_t MaxFileName = 255;
 constexpr std::string_view TemporarySuffix = ".tmp";
 constexpr std::string_view UnreadableSuffix = ".unreadable-";
@@ -24,7 +25,9 @@ bool IsPlainFileName(std::string_view key) {
     if (key.empty()) return false;
     if (key.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
     if (key.find("..") != std::string_view::npos) return false;
-    return key.size() + DatabaseManager::Extension.size() + TemporarySuffix.size() <= MaxFileName;
+    return key.size() + DatabaseManager::Extension.size() + DatabaseManager::PreviousSuffix.size() +
+               TemporarySuffix.size() <=
+           MaxFileName;
 }
 
 }  // namespace
@@ -63,6 +66,10 @@ std::filesystem::path DatabaseManager::FileOf(std::string_view key) const {
     return _folder / (std::string(key) + std::string(Extension));
 }
 
+std::filesystem::path DatabaseManager::PreviousOf(std::string_view key) const {
+    return _folder / (std::string(key) + std::string(Extension) + std::string(PreviousSuffix));
+}
+
 bool DatabaseManager::Contain(std::string_view key) const {
     if (!IsPlainFileName(key)) return false;
     {
@@ -72,7 +79,11 @@ bool DatabaseManager::Contain(std::string_view key) const {
     return engine::Files::Exists(FileOf(key));
 }
 
-void DatabaseManager::Provide(std::string_view key, std::string_view data) {
+void DatabaseManager::Provide(std::string_view key, std::string_view data) { Put(key, data, true); }
+
+void DatabaseManager::ProvideOverUnreadable(std::string_view key, std::string_view data) { Put(key, data, false); }
+
+void DatabaseManager::Put(std::string_view key, std::string_view data, bool keepPrevious) {
     if (key.empty()) {
         engine::Log::Error("Received key is null or empty");
         return;
@@ -82,13 +93,26 @@ void DatabaseManager::Provide(std::string_view key, std::string_view data) {
         return;
     }
     std::lock_guard lock(_mutex);
+    QueueRetries();
     const std::uint64_t sequence = _nextSequence++;
-    Pending& pending = _pending[std::string(key)];
+    const auto [at, added] = _pending.try_emplace(std::string(key));
+    Pending& pending = at->second;
     pending.text = data;
     pending.sequence = sequence;
+    // The file still holds the unreadable record until a text of this key has been written.
+    pending.keepPrevious = keepPrevious && (added || pending.keepPrevious);
+    pending.queued = true;
     _queue.push_back({std::string(key), sequence});
     if (!_writer.joinable()) _writer = std::thread(&DatabaseManager::Work, this);
     _wake.notify_one();
+}
+
+void DatabaseManager::QueueRetries() {
+    for (auto& [key, pending] : _pending) {
+        if (!pending.failed || pending.queued) continue;
+        pending.queued = true;
+        _queue.push_back({key, pending.sequence});
+    }
 }
 
 std::string DatabaseManager::Receive(std::string_view key) const {
@@ -100,6 +124,11 @@ std::string DatabaseManager::Receive(std::string_view key) const {
     }
     engine::Log::Error("Provided key is not exist in database");
     return {};
+}
+
+std::optional<std::string> DatabaseManager::ReceivePrevious(std::string_view key) const {
+    if (!IsPlainFileName(key)) return std::nullopt;
+    return engine::Files::ReadAll(PreviousOf(key));
 }
 
 std::optional<std::filesystem::path> DatabaseManager::KeepUnreadable(std::string_view key, std::string_view text) {
@@ -130,6 +159,8 @@ std::optional<std::filesystem::path> DatabaseManager::KeepUnreadable(std::string
 void DatabaseManager::Flush() {
     {
         std::lock_guard lock(_mutex);
+        QueueRetries();
+        if (!_queue.empty() && !_writer.joinable()) _writer = std::thread(&DatabaseManager::Work, this);
         if (!_writer.joinable()) return;
         _stopping = true;
     }
@@ -147,6 +178,22 @@ bool DatabaseManager::TakePending(std::string_view key, std::string& text) const
     return true;
 }
 
+bool DatabaseManager::WriteGenerations(const std::string& key, const std::string& text, bool keepPrevious,
+                                       std::string* error) {
+    const std::filesystem::path file = FileOf(key);
+    if (keepPrevious && engine::Files::Exists(file)) {
+        // The record being replaced becomes the previous generation first; a crash between the two renames leaves
+        // both files holding the old record, whole.
+        const std::optional<std::string> old = engine::Files::ReadAll(file);
+        if (!old) {
+            *error = "cannot read " + file.string() + " to keep it as the previous generation";
+            return false;
+        }
+        if (!_writeFile(PreviousOf(key), *old, error)) return false;
+    }
+    return _writeFile(file, text, error);
+}
+
 void DatabaseManager::Work() {
     std::unique_lock lock(_mutex);
     for (;;) {
@@ -158,23 +205,38 @@ void DatabaseManager::Work() {
         const auto pending = _pending.find(write.key);
         // A later text for this key is queued behind this one and will replace the file anyway.
         if (pending == _pending.end() || pending->second.sequence != write.sequence) continue;
+        pending->second.queued = false;
         const std::string text = pending->second.text;
+        const bool keepPrevious = pending->second.keepPrevious;
 
         lock.unlock();
         std::string error;
         bool written = false;
         try {
-            written = _writeFile(FileOf(write.key), text, &error);
+            written = WriteGenerations(write.key, text, keepPrevious, &error);
         } catch (const std::exception& e) {
             error = e.what();
         }
-        if (!written) engine::Log::Error("Cannot save {:?}, its old record is kept: {}", write.key, error);
         lock.lock();
 
-        // The file now holds this text (or, after a failure, still the old one); from here on it is what readers
-        // see, unless a newer text was provided meanwhile.
         const auto now = _pending.find(write.key);
-        if (now != _pending.end() && now->second.sequence == write.sequence) _pending.erase(now);
+        if (now == _pending.end()) continue;
+        if (!written) {
+            // The text stays what readers see, and is written again at the next Provide or Flush.
+            if (!now->second.failed)
+                engine::Log::Error("Cannot save {:?}: {}; its file keeps what it held and the write is tried again",
+                                   write.key, error);
+            now->second.failed = true;
+            continue;
+        }
+        if (now->second.failed) engine::Log::Info("Saved {:?} again", write.key);
+        now->second.failed = false;
+        // The file now holds this text; from here on it is what readers see, unless a newer text was provided
+        // meanwhile, whose write may keep this one as the previous generation.
+        if (now->second.sequence == write.sequence)
+            _pending.erase(now);
+        else
+            now->second.keepPrevious = true;
     }
 }
 

@@ -16,7 +16,7 @@ void TokensManager::Construct(std::shared_ptr<TokensConfig> tokensConfig, Databa
     if (!tokensConfig) throw std::invalid_argument("TokensManager is given no configuration (tokensConfig)");
     _tokensConfig = std::move(tokensConfig);
     // The counts are the declared classes, so the record carries no type names.
-    _record.Attach(databaseManager, resolver.Registry(), _tokensConfig->TokensDatabaseKey(), false);
+    _record.Attach(databaseManager, resolver.Registry(), _tokensConfig->TokensDatabaseKey(), RecordTypeNames::Nowhere);
 }
 
 void TokensManager::Initialize() {

@@ -46,18 +46,12 @@ void UpgradeManager::Construct(std::shared_ptr<UpgradeConfig> upgradeConfig, Dat
     if (!upgradeConfig) throw std::invalid_argument("UpgradeManager is given no configuration (upgradeConfig)");
     _upgradeConfig = std::move(upgradeConfig);
     _purchasesManager = &purchasesManager;
-    _record.Attach(databaseManager, resolver.Registry(), _upgradeConfig->UpgradeDatabaseKey(), true);
+    _record.Attach(databaseManager, resolver.Registry(), _upgradeConfig->UpgradeDatabaseKey(),
+                   RecordTypeNames::WrittenOnly);
 }
 
 void UpgradeManager::Initialize() {
-    RecordFound found = RecordFound::Absent;
-    try {
-        found = _record.Load(_upgrades);
-    } catch (const UnreadableRecord&) {
-        // Its text is kept; the roads start again meanwhile rather than show no step at all.
-        AddMissingStartingSteps();
-        throw;
-    }
+    const RecordFound found = _record.Load(_upgrades);
     AddMissingStartingSteps();
     if (found == RecordFound::Absent) Save();
 }

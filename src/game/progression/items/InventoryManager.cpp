@@ -35,7 +35,8 @@ void InventoryManager::Construct(std::shared_ptr<InventoryConfig> inventoryConfi
     if (!inventoryConfig) throw std::invalid_argument("InventoryManager is given no configuration (inventoryConfig)");
     _inventoryConfig = std::move(inventoryConfig);
     _itemsManager = &itemsManager;
-    _record.Attach(databaseManager, resolver.Registry(), _inventoryConfig->InventoryDatabaseKey(), true);
+    _record.Attach(databaseManager, resolver.Registry(), _inventoryConfig->InventoryDatabaseKey(),
+                   RecordTypeNames::Everywhere);
 }
 
 void InventoryManager::Initialize() {

@@ -48,7 +48,8 @@ void LevelsManager::Construct(std::shared_ptr<LevelsConfig> levelsConfig, Databa
                               engine::Resolver& resolver) {
     if (!levelsConfig) throw std::invalid_argument("LevelsManager is given no configuration (levelsConfig)");
     _levelsConfig = std::move(levelsConfig);
-    _record.Attach(databaseManager, resolver.Registry(), _levelsConfig->LevelsDatabaseKey(), true);
+    _record.Attach(databaseManager, resolver.Registry(), _levelsConfig->LevelsDatabaseKey(),
+                   RecordTypeNames::WrittenOnly);
 }
 
 void LevelsManager::Initialize() {

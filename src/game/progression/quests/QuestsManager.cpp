@@ -33,7 +33,8 @@ void QuestsManager::Construct(engine::Resolver& resolver, std::shared_ptr<Quests
     _tokensManager = &tokensManager;
     _inventoryManager = &inventoryManager;
     _applicationEventsManager = &applicationEventsManager;
-    _record.Attach(databaseManager, resolver.Registry(), _questsConfig->QuestsDatabaseKey(), true);
+    _record.Attach(databaseManager, resolver.Registry(), _questsConfig->QuestsDatabaseKey(),
+                   RecordTypeNames::Everywhere);
     _applicationEventsManager->OnQuit().Subscribe(this, &QuestsManager::OnQuitHandler);
 
     for (const auto& data : _questsConfig->QuestDatas()) {

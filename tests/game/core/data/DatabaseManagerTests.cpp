@@ -188,8 +188,20 @@ TEST_F(DatabaseManagerTest, RefusesKeysThatAreNotPlainFileNames) {
     EXPECT_EQ(database.Receive(std::string(200, 'k')), "long");
 }
 
-TEST_F(DatabaseManagerTest, AFailedWriteLeavesTheOldFileWholeAndLogsAnError) {
-    DatabaseManager& database = Open();
+TEST_F(DatabaseManagerTest, AFailedWriteKeepsItsTextForReadsAndIsTriedAgainAtEachWriteAndFlushUntilItSucceeds) {
+    // Notes the files written, in order.
+    struct Journal {
+        std::mutex mutex;
+        std::vector<std::string> written;
+    };
+    const auto journal = std::make_shared<Journal>();
+    DatabaseManager& database =
+        store.emplace(folder, [journal](const fs::path& path, std::string_view text, std::string* error) {
+            const bool written = engine::Files::WriteAllAtomic(path, text, error);
+            std::lock_guard lock(journal->mutex);
+            if (written) journal->written.push_back(path.filename().string());
+            return written;
+        });
     database.Provide("Inventory", "old");
     database.Flush();
     fs::create_directory(folder / "Inventory.database.tmp");  // in the way of the temporary file
@@ -197,12 +209,59 @@ TEST_F(DatabaseManagerTest, AFailedWriteLeavesTheOldFileWholeAndLogsAnError) {
     database.Provide("Inventory", "new");
     database.Provide("Tokens", "5");
     database.Flush();
-
     EXPECT_EQ(FileText("Inventory"), "old");
-    EXPECT_EQ(log.CountErrors("Cannot save \"Inventory\""), 1);
-    EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(database.Receive("Inventory"), "old");  // what is on disk, once the write has failed
+    EXPECT_EQ(database.Receive("Inventory"), "new");  // what was last provided, though its file could not be written
     EXPECT_EQ(FileText("Tokens"), "5");
+    EXPECT_EQ(log.CountErrors("Cannot save \"Inventory\""), 1);
+
+    // Tried again at every flush and every write of any key, and logged once.
+    database.Flush();
+    database.Provide("Levels", "[1,1]");
+    database.Flush();
+    EXPECT_EQ(FileText("Inventory"), "old");
+    EXPECT_EQ(database.Receive("Inventory"), "new");
+    EXPECT_EQ(log.Errors().size(), 1u);
+
+    // Once the way is clear, the next write of another key brings it up to date, first.
+    fs::remove(folder / "Inventory.database.tmp");
+    journal->written.clear();
+    database.Provide("Levels", "[2,2]");
+    database.Flush();
+    EXPECT_EQ(FileText("Inventory"), "new");
+    EXPECT_EQ(journal->written, (std::vector<std::string>{"Inventory.database.previous", "Inventory.database",
+                                                          "Levels.database.previous", "Levels.database"}));
+    EXPECT_EQ(engine::Files::ReadAll(folder / "Inventory.database.previous"), "old");
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(DatabaseManagerTest, EachWriteKeepsTheRecordItReplacesAsThePreviousGenerationUnlessThatRecordIsUnreadable) {
+    DatabaseManager& database = Open();
+    const auto previous = [&] { return engine::Files::ReadAll(folder / "Levels.database.previous"); };
+    database.Provide("Levels", "[1,1]");
+    database.Flush();
+    EXPECT_FALSE(previous());
+    EXPECT_FALSE(database.ReceivePrevious("Levels"));
+    database.Provide("Levels", "[2,2]");
+    database.Flush();
+    EXPECT_EQ(previous(), "[1,1]");
+    EXPECT_EQ(database.ReceivePrevious("Levels"), "[1,1]");
+
+    // Over an unreadable record, the previous generation stays, also for a later text provided before the write.
+    engine::Files::WriteAllAtomic(folder / "Levels.database", "[2,");
+    OpenGated();
+    DatabaseManager& reopened = *store;
+    reopened.ProvideOverUnreadable("Levels", "[1,1]");
+    reopened.Provide("Levels", "[3,3]");
+    gate->Open();
+    reopened.Flush();
+    EXPECT_EQ(FileText("Levels"), "[3,3]");
+    EXPECT_EQ(previous(), "[1,1]");
+    // Once a readable record is in place, the next write keeps it.
+    reopened.Provide("Levels", "[4,4]");
+    reopened.Flush();
+    EXPECT_EQ(previous(), "[3,3]");
+    EXPECT_EQ(Entries(folder).size(), 2u);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(DatabaseManagerTest, TheDestructorFinishesPendingWritesAndTheWriterRestartsAfterAFlush) {

@@ -1,5 +1,6 @@
-// The file store when the file system fails it: whichever call of a save fails, each record is left wholly old or
-// wholly new, the failure is an error line, and the next save of the key succeeds.
+// The file store when the file system fails it: whichever call of a save fails, each record and each previous
+// generation is left wholly old or wholly new, the failure is an error line, the store answers the text it could not
+// write, and its retry brings every key up to date once the file system works again.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -73,10 +74,15 @@ protected:
     std::optional<std::string> FileText(const std::string& key) const {
         return engine::Files::ReadAll(folder / (key + ".database"));
     }
+    std::optional<std::string> PreviousText(const std::string& key) const {
+        return engine::Files::ReadAll(folder / (key + ".database.previous"));
+    }
     std::vector<std::string> Leftovers() const {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() != ".database") found.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".database") && !name.ends_with(".database.previous")) found.push_back(name);
+        }
         return found;
     }
 
@@ -106,16 +112,23 @@ TEST_F(StoreFaults, WhicheverFileCallOfASaveFailsEachRecordIsWhollyOldOrNewAndTh
             store.Flush();
             for (std::size_t k = 0; k < keys.size(); ++k) {
                 const std::optional<std::string> text = FileText(keys[k]);
-                if (k + 1 < keys.size())
+                const std::optional<std::string> previous = PreviousText(keys[k]);
+                if (k + 1 < keys.size()) {
                     EXPECT_TRUE(text == old[k] || text == fresh[k]) << keys[k] << " holds " << text.value_or("nothing");
-                else
+                    EXPECT_TRUE(!previous || previous == old[k]) << keys[k] << " was " << *previous;
+                } else {
                     EXPECT_TRUE(!text || text == fresh[k]) << keys[k] << " holds " << *text;
-                // What the store answers is what the file holds.
-                if (text)
-                    EXPECT_EQ(store.Receive(keys[k]), *text);
-                else
-                    EXPECT_FALSE(store.Contain(keys[k]));
+                    EXPECT_FALSE(previous) << keys[k] << " was " << *previous;
+                }
+                // The store answers what it was given, written or not.
+                EXPECT_EQ(store.Receive(keys[k]), fresh[k]);
+                EXPECT_TRUE(store.Contain(keys[k]));
             }
+        }
+        // The store's last flush tried the failed write again, and the file system let it through.
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            EXPECT_EQ(FileText(keys[k]), fresh[k]) << "failed " << (calls->Failed() ? calls->FailedCall() : "none");
+            if (k + 1 < keys.size()) EXPECT_EQ(PreviousText(keys[k]), old[k]);
         }
         if (!calls->Failed()) {
             // Past the last call of the saves: all of them are written and nothing is reported.
