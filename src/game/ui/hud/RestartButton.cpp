@@ -3,9 +3,15 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/content/Fields.h"
 #include "game/flow/level/GameplayController.h"
 
 namespace game::developer {
+
+void RestartButton::Describe(engine::Fields<RestartButton>& fields) {
+    fields.Inject(&RestartButton::Construct);
+    fields.Operation("Restart", &RestartButton::Restart);
+}
 
 void RestartButton::Construct(DataManager& dataManager) {
     _dataManager = &dataManager;
