@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 
 namespace game::developer {
@@ -15,8 +16,8 @@ void RestartButton::Describe(engine::Fields<RestartButton>& fields) {
 
 void RestartButton::Construct(DataManager& dataManager) {
     _dataManager = &dataManager;
-    OnControllerChanged(
-        dataManager.GetData<engine::Object>(GameplayControllerKey, this, &RestartButton::OnControllerChanged));
+    OnControllerChanged(dataManager.GetData<engine::Object>(RegistryKeys::GameplayController, this,
+                                                            &RestartButton::OnControllerChanged));
 }
 
 void RestartButton::OnControllerChanged(DataManager::Value object) {
@@ -36,7 +37,7 @@ void RestartButton::Restart() {
 
 void RestartButton::OnDestroy() {
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &RestartButton::OnControllerChanged);
 }
 
