@@ -31,7 +31,7 @@ protected:
         view.GetTransform().SetPosition({0, 0, -5});
         camera = &view.AddComponent<engine::Camera>();
         engine::SceneObject& eye = t.Make("Eye");
-        data->SetData<engine::Object>(game::RegistryKeys::PlayerEye, eye.GetTransform());
+        data->SetData<engine::Transform>(game::RegistryKeys::PlayerEye, eye.GetTransform());
         engine::ContainerBuilder builder(t.registry, &t.world);
         builder.RegisterInstance(data);
         container = builder.Build();

@@ -34,14 +34,14 @@ void TargetPointer::OnEnable() {
     _camera = MainCamera(GetWorld());
     FadeIn();
     if (_dataManager)
-        SetPlayer(_dataManager->GetData<engine::Object>(RegistryKeys::PlayerEye, this, &TargetPointer::SetPlayer));
+        SetPlayer(_dataManager->GetData<engine::Transform>(RegistryKeys::PlayerEye, this, &TargetPointer::SetPlayer));
 }
 
 void TargetPointer::OnDisable() {
     ++_fade;
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::PlayerEye, this,
-                                                               &TargetPointer::SetPlayer);
+        _dataManager->UnsubscribeToDataUpdates<engine::Transform>(RegistryKeys::PlayerEye, this,
+                                                                  &TargetPointer::SetPlayer);
 }
 
 void TargetPointer::SetPlayer(DataManager::Value value) { _playerEye = value.As<engine::Transform>(); }

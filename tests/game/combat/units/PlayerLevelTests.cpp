@@ -188,8 +188,10 @@ TEST_F(OutpostPlayer, TheWalkerIsPublishedWithItsEyeStandsOnTheMeshAndOnThePlaye
     StartLevel();
     game::DataManager& data = game.Find<game::GameScope>()->GetResolver().Resolve<game::DataManager>();
     EXPECT_EQ(data.GetData<engine::Object>("Player").As<game::Player>().Get(), player);
-    EXPECT_EQ(data.GetData<engine::Object>("PlayerEye").As<engine::Transform>().Get(),
+    // The eye is a transform, published in the transform bucket that the target pointers read.
+    EXPECT_EQ(data.GetData<engine::Transform>("PlayerEye").As<engine::Transform>().Get(),
               player->GetTransform().Find("Eye"));
+    EXPECT_FALSE(data.GetData<engine::Object>("PlayerEye"));
     EXPECT_EQ(player->Object().Layer(), 8);
     EXPECT_EQ(player->Object().GetComponent<engine::CapsuleCollider>()->Layer(), 8);
     EXPECT_TRUE(controller->NavigationAgent()->IsOnNavMesh());

@@ -12,6 +12,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/RegistryKeys.h"
 
 namespace {
 
@@ -90,6 +92,13 @@ TEST(ShippedCampaign, EveryLevelReachesItsWorkshopWithoutAnErrorLineAndEveryLeve
             20);
         ASSERT_NE(controller, nullptr) << "level " << level;
         EXPECT_TRUE(controller->IsConstructed()) << "level " << level;
+        // The level publishes the parent of the player's shots in its own scene, and the walker its eye.
+        auto& data = resolver.Resolve<game::DataManager>();
+        const auto container = data.GetData<engine::Transform>(game::RegistryKeys::ProjectilesContainer);
+        EXPECT_TRUE(container &&
+                    &container.As<engine::Transform>()->Object().GetScene() == &controller->Object().GetScene())
+            << "level " << level;
+        EXPECT_TRUE(data.GetData<engine::Transform>(game::RegistryKeys::PlayerEye)) << "level " << level;
         for (engine::Scene* scene : game.world.Scenes()) played.insert(scene->Path());
         EXPECT_TRUE(log.Errors().empty()) << "level " << level << ": " << log.Errors().front();
         if (level >= levels) break;
