@@ -18,6 +18,7 @@
 #include "game/core/assets/SpawnObject.h"
 #include "game/ui/hud/HealthBar.h"
 #include "game/ui/hud/TargetPointer.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(ShippedEnemies, EveryEnemyHasItsControllerHealthReceiverAndMarkers) {
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / "Units";
+    const std::filesystem::path folder = testing_support::ShippedContent() / "Units";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();

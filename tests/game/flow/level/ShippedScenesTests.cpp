@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/RegistryKeys.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using testing_support::ShippedGame;
 
 // The catalogue names of the content's files that end in `suffix`, sorted.
 std::vector<std::string> Named(const std::string& suffix) {
-    const std::filesystem::path content = std::getenv("IRONSTRIDE_CONTENT");
+    const std::filesystem::path content = testing_support::ShippedContent();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
         const std::string path = entry.path().lexically_relative(content).generic_string();
