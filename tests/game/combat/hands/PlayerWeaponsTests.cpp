@@ -378,21 +378,32 @@ TEST_F(PlayerWeapons, TheRailGunFiresOncePerReleaseAndNotAgainWithinASecond) {
     EXPECT_FALSE((player->ContainAttribute<EffectsTag, game::ShootEffectAttribute>()));
 }
 
-TEST_F(PlayerWeapons, TheSwitchButtonHandsTheActivityToTheLeftWeaponAndBack) {
+TEST_F(PlayerWeapons, TheSwitchButtonHandsTheActivityToTheLeftWeaponAndBackAndTheReloadButtonFollows) {
     game.Play();
     game.RunUntil([&] { return Scope().IsBuilt(); });
     Database().Provide("LeftHand", "RocketLauncher");
     Build();
     Start();
     ASSERT_TRUE(leftRelease->HasWeapon());
+    // The screen shows the reload button of the hand that is active.
+    auto reloadShown = [&](bool right) {
+        const game::InGameScreen& screen = *controller->GetInGameScreen();
+        return (right ? screen.ReloadRightHand() : screen.ReloadLeftHand())->Object().ActiveSelf();
+    };
+    EXPECT_TRUE(reloadShown(true));
+    EXPECT_FALSE(reloadShown(false));
     TapSwitch();
     game.Step(3);
     EXPECT_FALSE(rightHold->IsActivate());
     EXPECT_TRUE(leftRelease->IsActivate());
+    EXPECT_FALSE(reloadShown(true));
+    EXPECT_TRUE(reloadShown(false));
     TapSwitch();
     game.Step(3);
     EXPECT_TRUE(rightHold->IsActivate());
     EXPECT_FALSE(leftRelease->IsActivate());
+    EXPECT_TRUE(reloadShown(true));
+    EXPECT_FALSE(reloadShown(false));
 }
 
 }  // namespace
