@@ -170,6 +170,30 @@ TEST_F(OutpostPlayer, TheAimButtonSwingsThePivotBringsTheAimCameraAfterHalfASeco
     EXPECT_EQ(brain->ActiveCamera(), Camera("Track"));
 }
 
+TEST_F(OutpostPlayer, TheAimButtonCentresTheBaseCameraOnTheTrackCameraBeforeTheStartAimMarkerComes) {
+    StartLevel();
+    // The base camera left turned away from the track camera's heading, as a walk leaves it.
+    engine::Transform& base = Camera("Base Arm/Base")->GetTransform();
+    const engine::Transform& track = Camera("Track")->GetTransform();
+    base.SetRotation(track.Rotation() * glm::angleAxis(glm::radians(40.0f), engine::Vector3{0, 1, 0}));
+    // What the start-aim marker finds when it arrives: the base camera's turn away from the track camera.
+    struct Watch {
+        const engine::Transform* base;
+        const engine::Transform* track;
+        float offset = -1;
+        void Added(const std::shared_ptr<game::ITag>&, const std::shared_ptr<game::IAttribute>& attribute) {
+            if (std::dynamic_pointer_cast<game::StartAimEffectAttribute>(attribute))
+                offset = glm::degrees(glm::angle(glm::inverse(track->Rotation()) * base->Rotation()));
+        }
+    } watch{&base, &track};
+    player->OnAttributeAdded().Subscribe(&watch, &Watch::Added);
+    game.Down(AimButton(), 1);
+    game.Step();
+    player->OnAttributeAdded().Unsubscribe(&watch, &Watch::Added);
+    ASSERT_GE(watch.offset, 0.0f) << "the press adds the start-aim marker";
+    EXPECT_NEAR(watch.offset, 0.0f, 0.01f);
+}
+
 TEST_F(OutpostPlayer, ATapOnTheAimButtonNeverAimsAndStillEndsTheAim) {
     StartLevel();
     game.Down(AimButton(), 1);
