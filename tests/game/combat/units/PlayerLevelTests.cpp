@@ -223,7 +223,7 @@ TEST_F(OutpostPlayer, TheWalkerIsPublishedWithItsEyeStandsOnTheMeshAndOnThePlaye
     EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/LeftArm/LeftMount"));
 }
 
-TEST_F(OutpostPlayer, AWalkerThatDiesStopsWhereItFallsWhileTheStickIsStillPushed) {
+TEST_F(OutpostPlayer, AWalkerThatDiesPlaysItsDeathAndStopsWhereItFallsWhileTheStickIsStillPushed) {
     StartLevel();
     const engine::Vector2 press{250, 250};
     game.Down(press);
@@ -241,6 +241,8 @@ TEST_F(OutpostPlayer, AWalkerThatDiesStopsWhereItFallsWhileTheStickIsStillPushed
     game.Run(0.5);
     EXPECT_EQ(player->GetTransform().Position(), fallen);
     EXPECT_EQ(player->GetTransform().Rotation(), facing);
+    EXPECT_TRUE(player->Object().GetComponent<engine::Animator>()->CurrentState().IsName("Death"))
+        << "the death sets the animator's Death trigger";
     EXPECT_TRUE(Has<game::MoveEffectAttribute>()) << "the move direction keeps its last value until the release";
     game.Up(press + engine::Vector2{200, 0});
     game.Step(2);
