@@ -113,6 +113,22 @@ TEST_F(ShippedEnemies, TheSoldierTurnsAggressiveAimsAndHisBodyIsARagdollOfJointe
     EXPECT_GT(hips, 0.0f);  // on the ground, not through it
 }
 
+TEST_F(ShippedEnemies, TheTroopCarriersRidersDieWithIt) {
+    game::units::Unit& carrier = Make("Units/TroopCarrier");
+    t.Step();
+    const auto riders = carrier.Object().GetComponentsInChildren<game::EnemyController>(true);
+    ASSERT_EQ(riders.size(), 2u);
+    for (const game::EnemyController* rider : riders) ASSERT_FALSE(rider->IsDead());
+    auto health = carrier.GetAttribute<game::ParametersTag, game::HealthAttribute>();
+    health->DecreaseValue(health->Value());
+    t.Step(2);
+    ASSERT_TRUE(carrier.CheckEffectsAttribute<game::DeathEffectAttribute>());
+    for (const game::EnemyController* rider : riders) {
+        EXPECT_TRUE(rider->IsDead()) << rider->Object().Name();
+        EXPECT_EQ(Health(*rider->Object().GetComponent<game::units::Unit>()), 0.0f) << rider->Object().Name();
+    }
+}
+
 TEST_F(ShippedEnemies, EveryArmedEnemyFiresItsShotFromItsMuzzleWithAFlash) {
     for (const char* name : {"Units/Soldier", "Units/ArmedCar", "Units/FieldCannon", "Units/Gunship"}) {
         SCOPED_TRACE(name);
