@@ -21,6 +21,7 @@
 #include "playtest/Fight.h"
 #include "playtest/Measures.h"
 #include "playtest/Screens.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ class PlaytestEngine : public ::testing::Test {
 protected:
     static app::Options MakeOptions() {
         app::Options options;
-        options.content = std::getenv("IRONSTRIDE_CONTENT");
+        options.content = testing_support::ShippedContent();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         options.saves = std::filesystem::temp_directory_path() / ("ironstride-playtest-" + std::string(test->name()));
         std::filesystem::remove_all(options.saves);

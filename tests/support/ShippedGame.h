@@ -28,6 +28,7 @@
 #include "game/Registration.h"
 #include "game/core/app/GameScope.h"
 #include "game/progression/levels/LoadingManager.h"
+#include "support/ShippedContent.h"
 
 namespace testing_support {
 
@@ -38,7 +39,7 @@ namespace testing_support {
 class ShippedGame {
 public:
     explicit ShippedGame(int width = 1280, int height = 720, std::uint64_t seed = 1,
-                         std::filesystem::path content = std::getenv("IRONSTRIDE_CONTENT"))
+                         std::filesystem::path content = ShippedContent())
         : saves(SavesFolder()),
           world(registry, seed),
           settings{.savesFolder = saves.path},

@@ -1,6 +1,8 @@
 #include "engine/input/InputAction.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/input/Devices.h"
@@ -49,9 +51,17 @@ void InputAction::AddPart(std::size_t binding, int index, std::optional<Control>
     _bindingIndices.push_back(binding);
 }
 
-void InputAction::ApplyMask(const std::optional<std::string>& group) {
+void InputAction::ApplyMask(const std::optional<std::string>& group,
+                            const std::optional<std::vector<std::string>>& devices) {
     const std::vector<InputBinding>& bindings = _map.Bindings();
-    auto keeps = [&](std::size_t binding) { return !group || bindings[binding].InGroup(*group); };
+    auto onDevices = [&](const InputBinding& binding) {
+        if (!devices) return true;
+        const std::string_view device = std::string_view(binding.path).substr(0, binding.path.find('/'));
+        return std::find(devices->begin(), devices->end(), device) != devices->end();
+    };
+    auto keeps = [&](std::size_t binding) {
+        return (!group || bindings[binding].InGroup(*group)) && onDevices(bindings[binding]);
+    };
     for (Resolved& r : _resolved) {
         if (!r.composite) {
             r.active = keeps(r.binding);

@@ -101,8 +101,8 @@ private:
     void AddBinding(std::size_t binding, std::optional<Control> control);
     void AddComposite(std::size_t binding, std::unique_ptr<InputBindingComposite> composite, std::size_t partCount);
     void AddPart(std::size_t binding, int index, std::optional<Control> control);
-    // Keeps the bindings in the mask's group (all when there is none).
-    void ApplyMask(const std::optional<std::string>& group);
+    // Keeps the bindings in the mask's group and on the listed devices (all when either is unset).
+    void ApplyMask(const std::optional<std::string>& group, const std::optional<std::vector<std::string>>& devices);
 
     InputValue Evaluate(const InputDevices& devices) const;
     void Sample(const InputDevices& devices, double time);

@@ -57,6 +57,11 @@ public:
     // While set, only bindings in this group take part (a composite keeps those of its parts that are in it).
     const std::optional<std::string>& BindingMask() const { return _bindingMask; }
     void SetBindingMask(std::optional<std::string> group);
+    // While set, only bindings to controls of these devices take part, each device named as a binding's path starts
+    // ("<Touchscreen>", "<Mouse>", "<Keyboard>"); a composite keeps those of its parts that are. An empty list
+    // leaves no binding. It applies together with the binding mask.
+    const std::optional<std::vector<std::string>>& Devices() const { return _devices; }
+    void SetDevices(std::optional<std::vector<std::string>> devices);
 
     // The input system that samples its actions; null once that system is gone.
     InputSystem* System() const { return _system; }
@@ -65,12 +70,15 @@ private:
     friend class InputSystem;
     friend class AssetReader;
     explicit InputActionAsset(InputSystem& system);
+    // Hands the binding mask and the devices to every action.
+    void ApplyMasks();
 
     InputSystem* _system;
     std::string _name;
     std::vector<std::unique_ptr<InputActionMap>> _maps;
     std::vector<InputControlScheme> _schemes;
     std::optional<std::string> _bindingMask;
+    std::optional<std::vector<std::string>> _devices;
 };
 
 }  // namespace engine

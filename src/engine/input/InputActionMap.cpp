@@ -90,8 +90,17 @@ void InputActionAsset::Disable() {
 
 void InputActionAsset::SetBindingMask(std::optional<std::string> group) {
     _bindingMask = std::move(group);
+    ApplyMasks();
+}
+
+void InputActionAsset::SetDevices(std::optional<std::vector<std::string>> devices) {
+    _devices = std::move(devices);
+    ApplyMasks();
+}
+
+void InputActionAsset::ApplyMasks() {
     for (const auto& map : _maps)
-        for (const auto& action : map->Actions()) action->ApplyMask(_bindingMask);
+        for (const auto& action : map->Actions()) action->ApplyMask(_bindingMask, _devices);
 }
 
 }  // namespace engine

@@ -245,4 +245,35 @@ TEST(InputActions, KeepOnlyTheBindingsOfTheMaskedGroup) {
     EXPECT_TRUE(point.ReadValue<input_tests::FingerSample>().press);
 }
 
+TEST(InputActions, KeepOnlyTheBindingsOfTheListedDevicesTogetherWithTheMask) {
+    InputWorld w;
+    auto asset = w.Load(Description(Action("Point"), Composite("Point", "Finger") + "," +
+                                                         Part("Point", "press", "<Touchscreen>/touch0/press", "") +
+                                                         "," + Part("Point", "press", "<Mouse>/leftButton", "Mouse")));
+    engine::InputAction& point = *asset->FindAction("Point");
+    auto pressed = [&] { return point.ReadValue<input_tests::FingerSample>().press; };
+    asset->Enable();
+    w.input.Queue(engine::MouseButtonEvent{engine::MouseButton::Left, true});
+    w.t.Step();
+    ASSERT_TRUE(pressed());
+
+    asset->SetDevices(std::vector<std::string>{"<Touchscreen>", "<Keyboard>"});
+    w.t.Step();
+    EXPECT_FALSE(pressed()) << "the mouse is not listed";
+    asset->SetDevices(std::vector<std::string>{"<Mouse>"});
+    w.t.Step();
+    EXPECT_TRUE(pressed());
+    // Both apply: the mouse's binding is not in the masked group.
+    asset->SetBindingMask("Touch");
+    w.t.Step();
+    EXPECT_FALSE(pressed());
+    asset->SetBindingMask(std::nullopt);
+    asset->SetDevices(std::vector<std::string>{});
+    w.t.Step();
+    EXPECT_FALSE(pressed()) << "an empty list leaves no binding";
+    asset->SetDevices(std::nullopt);
+    w.t.Step();
+    EXPECT_TRUE(pressed());
+}
+
 }  // namespace

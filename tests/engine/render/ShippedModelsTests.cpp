@@ -22,6 +22,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -67,7 +68,7 @@ protected:
 
     testing_support::TestWorld t;
     engine::AnimationSystem animation{t.world};
-    std::filesystem::path content{std::getenv("IRONSTRIDE_CONTENT")};
+    const std::filesystem::path content = testing_support::ShippedContent();
     engine::AssetCatalogue catalogue{t.world, content};
 };
 

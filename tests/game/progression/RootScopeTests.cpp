@@ -29,6 +29,7 @@
 #include "game/progression/levels/LevelsManager.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "support/LogCapture.h"
+#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -403,7 +404,7 @@ TEST_F(RootScopeTest, ThePlainReadersSkipTypeNamesWhateverClassTheyName) {
 TEST_F(RootScopeTest, TheShippedBootSceneInstallsEveryStoreOverTheShippedConfiguration) {
     testing_support::LogCapture log;
     {
-        GameRun game(std::getenv("IRONSTRIDE_CONTENT"), Saves(), "boot");
+        GameRun game(testing_support::ShippedContent(), Saves(), "boot");
         ASSERT_TRUE(game.Scope() && game.Scope()->IsBuilt());
         EXPECT_EQ(game.Amount("Money"), 150);
         EXPECT_EQ(game.Get<game::LevelsManager>().CurrentLevel(), 1);

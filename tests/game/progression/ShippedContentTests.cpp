@@ -20,12 +20,13 @@
 #include "game/progression/levels/LevelsManager.h"
 #include "game/progression/quests/Quest.h"
 #include "game/progression/quests/QuestAttributes.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
 class ShippedContentTest : public progression_testing::StoreTest {
 protected:
-    ShippedContentTest() : catalogue(t.world, std::getenv("IRONSTRIDE_CONTENT")) {}
+    ShippedContentTest() : catalogue(t.world, testing_support::ShippedContent()) {}
     template <class T>
     std::shared_ptr<T> Load(const std::string& name) {
         return catalogue.LoadAssetNowAs<T>(name);
@@ -82,8 +83,7 @@ TEST_F(ShippedContentTest, EveryItemHasAnIconThatTheContentHolds) {
         SCOPED_TRACE(record->Id().value_or("?"));
         const auto icon = record->GetAttribute<game::ParametersTag, game::SpriteAttribute>();
         ASSERT_NE(icon, nullptr);
-        const std::filesystem::path picture =
-            std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / icon->Value().source;
+        const std::filesystem::path picture = testing_support::ShippedContent() / icon->Value().source;
         EXPECT_EQ(picture.extension(), ".svg");
         EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << picture;
         // What a unit or a screen takes from the record is a copy that shows the same picture.

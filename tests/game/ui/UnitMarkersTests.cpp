@@ -13,6 +13,7 @@
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/ui/hud/HealthBar.h"
 #include "game/ui/hud/TargetPointer.h"
 #include "support/TestWorld.h"
@@ -30,7 +31,7 @@ protected:
         view.GetTransform().SetPosition({0, 0, -5});
         camera = &view.AddComponent<engine::Camera>();
         engine::SceneObject& eye = t.Make("Eye");
-        data->SetData<engine::Object>(game::TargetPointer::PlayerEyeKey, eye.GetTransform());
+        data->SetData<engine::Transform>(game::RegistryKeys::PlayerEye, eye.GetTransform());
         engine::ContainerBuilder builder(t.registry, &t.world);
         builder.RegisterInstance(data);
         container = builder.Build();

@@ -159,6 +159,26 @@ TEST_F(Workshop, FromTheSecondLevelCountsTheMissionsAndATapOnALockedSlotOpensNot
     EXPECT_EQ(bannerAlpha(), 1);
 }
 
+// The lock alone holds a slot back: an interactable slot whose lock shows drops the tap, and takes the next once
+// the lock is gone.
+TEST_F(Workshop, AnInteractableSlotDropsTapsWhileItsLockShows) {
+    Boot();
+    Get<game::LevelsManager>().IncreaseLevel();
+    Database().Provide("LeftHand", "MachineGun");
+    Show();
+    OpenWorkshop();
+    ASSERT_TRUE(ButtonAt("Workshop/Slots/LeftHand").IsInteractable());
+    At("Workshop/Slots/LeftHand/Lock").SetActive(true);
+    TapAt("Workshop/Slots/LeftHand");
+    EXPECT_TRUE(ButtonAt("Workshop/Slots/LeftHand").IsInteractable());
+    EXPECT_FALSE(Shown(Panel));
+    EXPECT_EQ(screen->Hand(), "");
+    At("Workshop/Slots/LeftHand/Lock").SetActive(false);
+    TapAt("Workshop/Slots/LeftHand");
+    EXPECT_TRUE(Shown(Panel));
+    EXPECT_EQ(screen->Hand(), "LeftHand");
+}
+
 TEST_F(Workshop, AWeaponThatTheOtherHandHoldsSwapsTheHands) {
     Boot();
     Database().Provide("LeftHand", "MachineGun");

@@ -13,12 +13,11 @@
 #include "engine/audio/AudioClip.h"
 #include "soundgen/Recipes.h"
 #include "soundgen/Wav.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
-std::filesystem::path SoundsFolder() {
-    return std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / "Audio" / "Sounds";
-}
+std::filesystem::path SoundsFolder() { return testing_support::ShippedContent() / "Audio" / "Sounds"; }
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

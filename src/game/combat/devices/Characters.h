@@ -28,7 +28,10 @@ class CharactersTag : public ITag {
 };
 
 // An authored character: its IdAttribute under StaticsTag, and the attributes that it gives a unit, by tag.
-class CharacterData : public AttributableAssetData {};
+// Characters compare by class: any two are equal, whatever their attributes.
+class CharacterData : public AttributableAssetData {
+    GAME_DATA_EQUALITY(CharacterData)
+};
 
 // The id of a unit's character, under CharactersTag. Equal to any CharacterAttribute, whatever its id.
 class CharacterAttribute : public ValueAttribute<std::string> {

@@ -6,6 +6,7 @@
 #include "game/combat/weapons/HoldWeaponController.h"
 #include "game/combat/weapons/ReleaseWeaponController.h"
 #include "game/core/data/DatabaseManager.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/ui/framework/Button.h"
 #include "game/ui/hud/InGameScreen.h"
@@ -43,7 +44,7 @@ engine::Task<> WeaponSwitchController::Enable() {
     co_await engine::WaitWhile([this] { return !_isConstructed; });
     if (!IsActiveAndEnabled() || _isSubscribed) co_return;
     _isSubscribed = true;
-    SetGameplayController(_dataManager->GetData<engine::Object>(GameplayControllerKey, this,
+    SetGameplayController(_dataManager->GetData<engine::Object>(RegistryKeys::GameplayController, this,
                                                                 &WeaponSwitchController::SetGameplayController));
 }
 
@@ -78,7 +79,7 @@ void WeaponSwitchController::HookSwitchButton(bool hook) {
 void WeaponSwitchController::OnDisable() {
     HookSwitchButton(false);
     if (_dataManager && _isSubscribed)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &WeaponSwitchController::SetGameplayController);
     _isSubscribed = false;
 }

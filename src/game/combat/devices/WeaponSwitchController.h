@@ -25,8 +25,6 @@ class WeaponFireController;
 // so one hand always stays active.
 class WeaponSwitchController : public units::UnitController {
 public:
-    static constexpr const char* GameplayControllerKey = "GameplayController";
-
     static void Describe(engine::Fields<WeaponSwitchController>& fields);
 
     // The active hand hands over to the other; the screen hears the hand that was active.

@@ -10,6 +10,7 @@
 #include "game/combat/units/Unit.h"
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/Tags.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/core/input/InputData.h"
 #include "game/core/input/InputManager.h"
 #include "game/flow/camera/CameraController.h"
@@ -48,7 +49,8 @@ void AimRotationAttributeHandler::Setup(const Settings& settings) {
 void AimRotationAttributeHandler::Construct(InputManager& inputManager, DataManager& dataManager) {
     _inputManager = &inputManager;
     _dataManager = &dataManager;
-    SetCamera(dataManager.GetData<engine::Object>(CameraControllerKey, this, &AimRotationAttributeHandler::SetCamera));
+    SetCamera(dataManager.GetData<engine::Object>(RegistryKeys::CameraController, this,
+                                                  &AimRotationAttributeHandler::SetCamera));
 }
 
 void AimRotationAttributeHandler::SetCamera(DataManager::Value value) {
@@ -71,7 +73,7 @@ void AimRotationAttributeHandler::OnDisable() {
     }
     if (_inputManager) _inputManager->OnPointerMove.Unsubscribe(this, &AimRotationAttributeHandler::OnPointerMove);
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(CameraControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::CameraController, this,
                                                                &AimRotationAttributeHandler::SetCamera);
 }
 

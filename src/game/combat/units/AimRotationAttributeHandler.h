@@ -37,7 +37,6 @@ class Unit;
 // limit and the top limit. Every finger's moves turn it, not only the one on the aim button.
 class AimRotationAttributeHandler : public AttributeHandler {
 public:
-    static constexpr const char* CameraControllerKey = "CameraController";
     // The aim routines' waits, in seconds of scaled game time.
     static constexpr float SwingInSeconds = 0.5f;
     static constexpr float AimCameraOffSeconds = 0.25f;

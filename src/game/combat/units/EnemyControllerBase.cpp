@@ -10,6 +10,7 @@
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
+#include "game/core/data/RegistryKeys.h"
 
 namespace game::units {
 
@@ -24,7 +25,7 @@ void EnemyControllerBase::Construct(DataManager& dataManager) {
     _isConstructed = true;
     _dataManager = &dataManager;
     if (FollowsPlayer())
-        SetPlayer(dataManager.GetData<engine::Object>(PlayerKey, this, &EnemyControllerBase::SetPlayer));
+        SetPlayer(dataManager.GetData<engine::Object>(RegistryKeys::Player, this, &EnemyControllerBase::SetPlayer));
     _unit = Attributable().As<Unit>();
     if (Attributable()) {
         _healthAttribute = Attributable()->GetAttribute<ParametersTag, HealthAttribute>();
@@ -64,7 +65,8 @@ void EnemyControllerBase::OnDisable() {
     // A disable may come before the container has wired the controller: there is then nothing to withdraw.
     if (_healthAttribute) _healthAttribute->OnValueChanged().Unsubscribe(this, &EnemyControllerBase::OnHealthValue);
     if (_dataManager && FollowsPlayer())
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(PlayerKey, this, &EnemyControllerBase::SetPlayer);
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::Player, this,
+                                                               &EnemyControllerBase::SetPlayer);
 }
 
 void EnemyControllerBase::ActivatePartners() {

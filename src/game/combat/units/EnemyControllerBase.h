@@ -35,8 +35,6 @@ namespace units {
 // so neither a later hit nor a partner wakes a body or a wreck.
 class EnemyControllerBase : public UnitController {
 public:
-    static constexpr const char* PlayerKey = "Player";
-
     static void Describe(engine::Fields<EnemyControllerBase>& fields);
 
     // Activate() of a living enemy; a dead one ignores it.

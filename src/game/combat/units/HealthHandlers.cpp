@@ -18,6 +18,7 @@
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/BloodScreen.h"
@@ -115,7 +116,7 @@ void DeathAttributeHandler::Describe(engine::Fields<DeathAttributeHandler>& fiel
 void DeathAttributeHandler::Construct(DataManager& dataManager) {
     if (!_isPlayer) return;
     _dataManager = &dataManager;
-    SetGameplayController(dataManager.GetData<engine::Object>(GameplayControllerKey, this,
+    SetGameplayController(dataManager.GetData<engine::Object>(RegistryKeys::GameplayController, this,
                                                               &DeathAttributeHandler::SetGameplayController));
 }
 
@@ -131,7 +132,7 @@ void DeathAttributeHandler::OnEnable() {
 
 void DeathAttributeHandler::OnDisable() {
     if (_isPlayer && _dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &DeathAttributeHandler::SetGameplayController);
     if (Attributable())
         Attributable()->OnAttributeAdded().Unsubscribe(this, &DeathAttributeHandler::CheckDeathAttribute);

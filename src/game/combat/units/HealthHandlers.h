@@ -82,8 +82,6 @@ private:
 // player's death loses the level two and a half seconds later.
 class DeathAttributeHandler : public AttributeHandler {
 public:
-    static constexpr const char* GameplayControllerKey = "GameplayController";
-
     static void Describe(engine::Fields<DeathAttributeHandler>& fields);
 
     // For handlers put together in code.

@@ -5,6 +5,7 @@
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/VectorAttributes.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/camera/CameraController.h"
 
 namespace game::units {
@@ -15,7 +16,7 @@ void MoveDirectionAttributeHandler::Describe(engine::Fields<MoveDirectionAttribu
 
 void MoveDirectionAttributeHandler::Construct(DataManager& dataManager) {
     _dataManager = &dataManager;
-    SetCameraController(dataManager.GetData<engine::Object>(CameraControllerKey, this,
+    SetCameraController(dataManager.GetData<engine::Object>(RegistryKeys::CameraController, this,
                                                             &MoveDirectionAttributeHandler::SetCameraController));
 }
 
@@ -37,7 +38,7 @@ void MoveDirectionAttributeHandler::OnDisable() {
         _moveDirectionAttribute->OnValueChanged().Unsubscribe(
             this, &MoveDirectionAttributeHandler::OnMoveDirectionChangedHandler);
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(CameraControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::CameraController, this,
                                                                &MoveDirectionAttributeHandler::SetCameraController);
 }
 

@@ -27,8 +27,6 @@ class Unit;
 // unit it stays inert.
 class MoveDirectionAttributeHandler : public AttributeHandler {
 public:
-    static constexpr const char* CameraControllerKey = "CameraController";
-
     static void Describe(engine::Fields<MoveDirectionAttributeHandler>& fields);
 
     void Construct(DataManager& dataManager);

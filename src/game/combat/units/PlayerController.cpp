@@ -12,6 +12,7 @@
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/VectorAttributes.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/joystick/Joystick.h"
 #include "game/flow/level/GameplayController.h"
@@ -41,9 +42,10 @@ void PlayerController::OnEnable() { Enable(); }
 
 engine::Task<> PlayerController::Enable() {
     while (!_isConstructed) co_await engine::NextFrame{};
-    SetJoystick(_dataManager->GetData<engine::Object>(GameplayControllerKey, this, &PlayerController::SetJoystick));
-    SetCameraController(
-        _dataManager->GetData<engine::Object>(CameraControllerKey, this, &PlayerController::SetCameraController));
+    SetJoystick(
+        _dataManager->GetData<engine::Object>(RegistryKeys::GameplayController, this, &PlayerController::SetJoystick));
+    SetCameraController(_dataManager->GetData<engine::Object>(RegistryKeys::CameraController, this,
+                                                              &PlayerController::SetCameraController));
     if (Attributable()) {
         _speedMotionAttribute = Attributable()->GetAttribute<ParametersTag, SpeedMotionAttribute>();
         _speedRotationAttribute = Attributable()->GetAttribute<ParametersTag, SpeedRotationAttribute>();
@@ -57,9 +59,9 @@ void PlayerController::OnDisable() {
     SetMoveDirection(engine::Vector3(0));
     Unwire();
     if (_dataManager) {
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &PlayerController::SetJoystick);
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(CameraControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::CameraController, this,
                                                                &PlayerController::SetCameraController);
     }
 }

@@ -38,9 +38,6 @@ namespace units {
 // released stick sets the move direction to zero. A dead unit neither moves nor turns.
 class PlayerController : public UnitController {
 public:
-    static constexpr const char* GameplayControllerKey = "GameplayController";
-    static constexpr const char* CameraControllerKey = "CameraController";
-
     static void Describe(engine::Fields<PlayerController>& fields);
 
     void Construct(DataManager& dataManager);

@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/units/Unit.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/camera/CameraController.h"
 
 namespace game::units {
@@ -15,9 +16,10 @@ void TransformController::Describe(engine::Fields<TransformController>& fields) 
 
 void TransformController::Construct(DataManager& dataManager) {
     _dataManager = &dataManager;
-    SetTargetPosition(dataManager.GetData<engine::Object>(PlayerKey, this, &TransformController::SetTargetPosition));
-    SetCameraController(
-        dataManager.GetData<engine::Object>(CameraControllerKey, this, &TransformController::SetCameraController));
+    SetTargetPosition(
+        dataManager.GetData<engine::Object>(RegistryKeys::Player, this, &TransformController::SetTargetPosition));
+    SetCameraController(dataManager.GetData<engine::Object>(RegistryKeys::CameraController, this,
+                                                            &TransformController::SetCameraController));
 }
 
 void TransformController::SetTargetPosition(DataManager::Value value) { _player = value.As<Player>(); }
@@ -39,8 +41,9 @@ void TransformController::OnLateFrame() {
 
 void TransformController::OnDisable() {
     if (!_dataManager) return;
-    _dataManager->UnsubscribeToDataUpdates<engine::Object>(PlayerKey, this, &TransformController::SetTargetPosition);
-    _dataManager->UnsubscribeToDataUpdates<engine::Object>(CameraControllerKey, this,
+    _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::Player, this,
+                                                           &TransformController::SetTargetPosition);
+    _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::CameraController, this,
                                                            &TransformController::SetCameraController);
 }
 

@@ -26,9 +26,6 @@ class TransformController : public engine::Component {
 public:
     enum class CameraTypes { basicCamera = 0, targetCamera = 1 };
 
-    static constexpr const char* PlayerKey = "Player";
-    static constexpr const char* CameraControllerKey = "CameraController";
-
     static void Describe(engine::Fields<TransformController>& fields);
 
     void Construct(DataManager& dataManager);

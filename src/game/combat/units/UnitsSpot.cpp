@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/combat/units/Unit.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 
 namespace game {
@@ -18,9 +19,9 @@ void UnitsSpot::Describe(engine::Fields<UnitsSpot>& fields) {
 
 void UnitsSpot::Construct(DataManager& dataManager) {
     _dataManager = &dataManager;
-    SetPlayer(dataManager.GetData<engine::Object>(PlayerKey, this, &UnitsSpot::SetPlayer));
+    SetPlayer(dataManager.GetData<engine::Object>(RegistryKeys::Player, this, &UnitsSpot::SetPlayer));
     SetGameplayController(
-        dataManager.GetData<engine::Object>(GameplayControllerKey, this, &UnitsSpot::SetGameplayController));
+        dataManager.GetData<engine::Object>(RegistryKeys::GameplayController, this, &UnitsSpot::SetGameplayController));
     SetEnemies();
 }
 
@@ -76,13 +77,14 @@ void UnitsSpot::RemoveUnit(units::Unit& unit) {
 }
 
 void UnitsSpot::OnDisable() {
-    if (_dataManager) _dataManager->UnsubscribeToDataUpdates<engine::Object>(PlayerKey, this, &UnitsSpot::SetPlayer);
+    if (_dataManager)
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::Player, this, &UnitsSpot::SetPlayer);
 }
 
 void UnitsSpot::OnDestroy() {
     // The registry outlives the spot: its last subscription goes with it.
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &UnitsSpot::SetGameplayController);
 }
 

@@ -25,9 +25,6 @@ class Unit;
 // gameplay controller), and cleared when none is left.
 class UnitsSpot : public engine::Component {
 public:
-    static constexpr const char* PlayerKey = "Player";
-    static constexpr const char* GameplayControllerKey = "GameplayController";
-
     static void Describe(engine::Fields<UnitsSpot>& fields);
 
     // Shows and activates every unit, then watches the player's distance.

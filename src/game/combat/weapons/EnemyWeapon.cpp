@@ -11,6 +11,7 @@
 #include "game/core/assets/AssetsManager.h"
 #include "game/core/assets/SpawnObject.h"
 #include "game/core/attributes/Tags.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 
 namespace game {
@@ -36,8 +37,8 @@ void EnemyWeapon::Initialize() {
     _damageAttribute = GetAttribute<ParametersTag, DamageAttribute>();
     _forceAttribute = GetAttribute<ParametersTag, ForceAttribute>();
     _isCanShot = true;
-    SetGameplayController(
-        _dataManager->GetData<engine::Object>(GameplayControllerKey, this, &EnemyWeapon::SetGameplayController));
+    SetGameplayController(_dataManager->GetData<engine::Object>(RegistryKeys::GameplayController, this,
+                                                                &EnemyWeapon::SetGameplayController));
 }
 
 void EnemyWeapon::SetGameplayController(DataManager::Value value) {
@@ -101,7 +102,7 @@ void EnemyWeapon::OnDisable() {
     }
     if (_gameplayController) _gameplayController->OnLevelEnded.Unsubscribe(this, &EnemyWeapon::RevokeAssets);
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &EnemyWeapon::SetGameplayController);
 }
 

@@ -37,7 +37,6 @@ public:
 // back.
 class EnemyWeapon : public Weapon {
 public:
-    static constexpr const char* GameplayControllerKey = "GameplayController";
     // The range of the shots, and how far ahead a tracer flies when the muzzle's ray finds nothing: short of the
     // range, so that it arrives and sweeps before its flown distance hides it.
     static constexpr float Range = 100;

@@ -17,6 +17,7 @@
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
 #include "game/core/data/DatabaseManager.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/progression/economy/Upgrades.h"
 #include "game/progression/items/ItemsManager.h"
@@ -84,14 +85,14 @@ engine::Task<> EquipmentSpawner::Replace(std::string id) {
 void EquipmentSpawner::SubscribeGameplayController() {
     if (_isSubscribed) return;
     _isSubscribed = true;
-    SetGameplayController(_dataManager->GetData<engine::Object>(EquipmentSpawnerKeys::GameplayController, this,
+    SetGameplayController(_dataManager->GetData<engine::Object>(RegistryKeys::GameplayController, this,
                                                                 &EquipmentSpawner::SetGameplayController));
 }
 
 void EquipmentSpawner::UnsubscribeGameplayController() {
     if (!_isSubscribed || !_dataManager) return;
     _isSubscribed = false;
-    _dataManager->UnsubscribeToDataUpdates<engine::Object>(EquipmentSpawnerKeys::GameplayController, this,
+    _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                            &EquipmentSpawner::SetGameplayController);
 }
 

@@ -32,10 +32,6 @@ class ReleaseWeaponController;
 class SpawnObject;
 class UpgradeManager;
 
-namespace EquipmentSpawnerKeys {
-inline constexpr const char* GameplayController = "GameplayController";
-}
-
 using SpawnContracts = std::map<std::string, std::shared_ptr<AddressableInstantiateContractOf<SpawnObject>>>;
 
 // What the two spawners share: the stored choice of one slot turned into a scene object at a socket, kept on the

@@ -19,6 +19,7 @@
 #include "game/core/attributes/Tags.h"
 #include "game/core/attributes/TextAttributes.h"
 #include "game/core/audio/SingleAudioPlayer.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/progression/economy/Upgrades.h"
@@ -40,11 +41,11 @@ void WeaponFireController::Construct(AssetsManager& assetsManager, DataManager& 
     _assetsManager = &assetsManager;
     _dataManager = &dataManager;
     _upgradeManager = &upgradeManager;
-    SetCameraController(
-        dataManager.GetData<engine::Object>(CameraControllerKey, this, &WeaponFireController::SetCameraController));
-    SetGameplayController(
-        dataManager.GetData<engine::Object>(GameplayControllerKey, this, &WeaponFireController::SetGameplayController));
-    SetProjectilesContainer(dataManager.GetData<engine::Transform>(ProjectilesContainerKey, this,
+    SetCameraController(dataManager.GetData<engine::Object>(RegistryKeys::CameraController, this,
+                                                            &WeaponFireController::SetCameraController));
+    SetGameplayController(dataManager.GetData<engine::Object>(RegistryKeys::GameplayController, this,
+                                                              &WeaponFireController::SetGameplayController));
+    SetProjectilesContainer(dataManager.GetData<engine::Transform>(RegistryKeys::ProjectilesContainer, this,
                                                                    &WeaponFireController::SetProjectilesContainer));
 }
 
@@ -254,11 +255,11 @@ void WeaponFireController::OnDisable() {
     if (_device) _device->OnAttributeAdded().Unsubscribe(this, &WeaponFireController::ReloadingWeapon);
     HookReloadButton(false);
     if (_dataManager) {
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(CameraControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::CameraController, this,
                                                                &WeaponFireController::SetCameraController);
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &WeaponFireController::SetGameplayController);
-        _dataManager->UnsubscribeToDataUpdates<engine::Transform>(ProjectilesContainerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Transform>(RegistryKeys::ProjectilesContainer, this,
                                                                   &WeaponFireController::SetProjectilesContainer);
     }
     if (_assetsManager && _projectile) _assetsManager->RevokeAsset(_projectile);

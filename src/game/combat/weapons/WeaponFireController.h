@@ -48,9 +48,6 @@ class WeaponSwitchController;
 // per level. Until the hand-over, aiming, activation and screen updates do nothing.
 class WeaponFireController : public units::UnitController {
 public:
-    static constexpr const char* CameraControllerKey = "CameraController";
-    static constexpr const char* GameplayControllerKey = "GameplayController";
-    static constexpr const char* ProjectilesContainerKey = "ProjectilesContainer";
     static constexpr const char* RightHand = "RightHand";
     // The sweeps from the aim camera, and the range handed to projectiles.
     static constexpr float SweepRadius = 0.1f;

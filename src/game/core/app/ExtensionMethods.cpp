@@ -10,7 +10,26 @@
 namespace game::ExtensionMethods {
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// The length in bytes of the white-space character that `text` starts with, 0 when it starts with another: the
+// blank and the controls tab to carriage return, and, UTF-8 encoded, U+0085 (next line) and Unicode's space, line
+// and paragraph separators (class Z). Bytes that are not UTF-8 count as no white space.
+std::size_t SpaceLength(std::string_view text) {
+    const auto at = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned first = at(0), second = at(1), third = at(2);
+    if (first == ' ' || (first >= '\t' && first <= '\r')) return 1;
+    // U+0085 and U+00A0.
+    if (first == 0xC2) return second == 0x85 || second == 0xA0 ? 2 : 0;
+    // U+1680.
+    if (first == 0xE1) return second == 0x9A && third == 0x80 ? 3 : 0;
+    // U+2000 to U+200A, U+2028, U+2029 and U+202F.
+    if (first == 0xE2 && second == 0x80)
+        return (third >= 0x80 && third <= 0x8A) || third == 0xA8 || third == 0xA9 || third == 0xAF ? 3 : 0;
+    // U+205F.
+    if (first == 0xE2) return second == 0x81 && third == 0x9F ? 3 : 0;
+    // U+3000.
+    if (first == 0xE3) return second == 0x80 && third == 0x80 ? 3 : 0;
+    return 0;
+}
 engine::Random& WorldRandom() { return engine::World::Current().GetRandom(); }
 }  // namespace
 
@@ -18,11 +37,15 @@ std::string ReplaceSpace(std::string_view input, std::string_view replacement) {
     std::string result;
     result.reserve(input.size());
     for (std::size_t i = 0; i < input.size();) {
-        if (!IsSpace(input[i])) {
+        std::size_t space = SpaceLength(input.substr(i));
+        if (space == 0) {
             result += input[i++];
             continue;
         }
-        while (i < input.size() && IsSpace(input[i])) ++i;
+        while (space > 0) {
+            i += space;
+            space = SpaceLength(input.substr(i));
+        }
         result += replacement;
     }
     return result;

@@ -16,8 +16,9 @@ namespace game {
 // (engine::World::Current()), so the same seed gives the same game; each also has a form that takes the generator.
 namespace ExtensionMethods {
 
-// The input with every run of whitespace (blank, tab, line feed, carriage return, vertical tab, form feed)
-// replaced by one replacement.
+// The UTF-8 input with every run of white space replaced by one replacement: the blank, tab, line feed, carriage
+// return, vertical tab and form feed, next line (U+0085) and every space, line and paragraph separator of Unicode
+// (no-break, ideographic, em and the other wide spaces among them).
 std::string ReplaceSpace(std::string_view input, std::string_view replacement);
 
 // Shuffles in place: for n from the length down to 2, swaps the element at n - 1 with one drawn uniformly from

@@ -13,3 +13,11 @@ public:                                                                         
     std::size_t Hash() const override { return std::hash<std::string_view>{}(#Class); }                          \
                                                                                                                  \
 private:
+
+// The same for a data record (`Class` derives from IData), whose Equals and Hash are its own rather than overrides.
+#define GAME_DATA_EQUALITY(Class)                                                                   \
+public:                                                                                             \
+    bool Equals(const IData& other) const { return dynamic_cast<const Class*>(&other) != nullptr; } \
+    std::size_t Hash() const { return std::hash<std::string_view>{}(#Class); }                      \
+                                                                                                    \
+private:

@@ -89,6 +89,9 @@ public:
 
     const std::optional<std::string>& BindingMask() const { return _asset->BindingMask(); }
     void SetBindingMask(std::optional<std::string> group) { _asset->SetBindingMask(std::move(group)); }
+    // The devices the actions are kept to; unset, every device of the description.
+    const std::optional<std::vector<std::string>>& Devices() const { return _asset->Devices(); }
+    void SetDevices(std::optional<std::vector<std::string>> devices) { _asset->SetDevices(std::move(devices)); }
     const std::vector<engine::InputControlScheme>& ControlSchemes() const { return _asset->ControlSchemes(); }
     std::vector<const engine::InputBinding*> Bindings() const { return _asset->Bindings(); }
     // Every action of the description, map by map.

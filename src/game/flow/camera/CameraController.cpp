@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 
 namespace game {
@@ -42,7 +43,7 @@ GameplayController* CameraController::Gameplay() const { return _gameplayControl
 
 void CameraController::Construct(DataManager& dataManager) {
     _dataManager = &dataManager;
-    const std::string key(GameplayControllerKey);
+    const std::string key(RegistryKeys::GameplayController);
     SetGameplayController(dataManager.GetData<engine::Object>(key, this, &CameraController::SetGameplayController));
 
     _cameraBrain.Reset();
@@ -69,7 +70,7 @@ engine::Task<> CameraController::StartCameraDisableFlow() {
     if (_gameplayController)
         _gameplayController->OnLevelStarted.Unsubscribe(this, &CameraController::StartCameraDisable);
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(std::string(GameplayControllerKey), this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &CameraController::SetGameplayController);
     co_await engine::Delay(StartCameraDelayMilliseconds);
     if (_startCamera) _startCamera->Object().SetActive(false);

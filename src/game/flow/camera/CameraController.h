@@ -35,8 +35,6 @@ class GameplayController;
 // the fire controllers find it there. Main thread only.
 class CameraController : public engine::Component {
 public:
-    static constexpr std::string_view GameplayControllerKey = "GameplayController";
-
     static void Describe(engine::Fields<CameraController>& fields);
 
     engine::VirtualCamera* BaseCamera() const { return _baseCamera.Get(); }

@@ -10,7 +10,6 @@
 #include "game/flow/devtools/SetTimeScale.h"
 #include "game/progression/levels/LevelsManager.h"
 #include "game/progression/levels/LoadingManager.h"
-#include "game/ui/hud/RestartButton.h"
 
 namespace game {
 
@@ -43,14 +42,9 @@ void PlayerController::Describe(engine::Fields<PlayerController>& fields) {
 }
 }  // namespace gameplay::units
 
-void developer::RestartButton::Describe(engine::Fields<RestartButton>& fields) {
-    fields.Inject(&RestartButton::Construct);
-    fields.Operation("Restart", &RestartButton::Restart);
-}
-
 void RegisterDevToolsClasses(engine::ClassRegistry& registry) {
     // The tools of the developer scene sit outside the game's own spaces: the panel, time scale, frame counter and
-    // force tool under their bare names, the restart button under "Developer".
+    // force tool under their bare names.
     engine::Register<CheatMenu, engine::Component>(registry, "CheatMenu");
     engine::Register<SetTimeScale, engine::Component>(registry, "SetTimeScale");
     engine::Register<FpsCounter, engine::Component>(registry, "FpsCounter");
@@ -62,7 +56,6 @@ void RegisterDevToolsClasses(engine::ClassRegistry& registry) {
         registry, "Implementations.Gameplay.Units.UnitController");
     engine::Register<gameplay::units::PlayerController, gameplay::units::UnitController>(
         registry, "Implementations.Gameplay.Units.PlayerController");
-    engine::Register<developer::RestartButton, engine::Component>(registry, "Developer.RestartButton");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/content/OrderedMap.h"
 #include "engine/injection/Container.h"
 #include "game/core/attributes/AttributableAsset.h"
+#include "game/core/attributes/Equality.h"
 #include "game/core/data/RecordStore.h"
 
 namespace game {
@@ -25,8 +26,7 @@ public:
     std::string Id();
 
     // Steps compare by class: any two are equal, whatever their attributes.
-    bool Equals(const IData& other) const { return dynamic_cast<const UpgradeData*>(&other) != nullptr; }
-    std::size_t Hash() const { return std::hash<std::string_view>{}("UpgradeData"); }
+    GAME_DATA_EQUALITY(UpgradeData)
 };
 
 // The upgrade roads: for each upgrade key (the item id of a weapon or armour) its steps in order, and the step

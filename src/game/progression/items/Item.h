@@ -10,6 +10,7 @@
 
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
+#include "game/core/attributes/Equality.h"
 
 namespace engine {
 template <class T>
@@ -30,8 +31,7 @@ public:
     std::optional<std::string> Id();
 
     // Item records compare by class: any two are equal, whatever their attributes.
-    bool Equals(const IData& other) const { return dynamic_cast<const ItemData*>(&other) != nullptr; }
-    std::size_t Hash() const { return std::hash<std::string_view>{}("ItemData"); }
+    GAME_DATA_EQUALITY(ItemData)
 };
 
 // One owned stack of one item kind: a copy of its record's id (StaticsTag IdAttribute; absent when made without a

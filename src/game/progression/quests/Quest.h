@@ -13,6 +13,7 @@
 #include "engine/content/DataAsset.h"
 #include "game/core/attributes/Attributable.h"
 #include "game/core/attributes/AttributableAsset.h"
+#include "game/core/attributes/Equality.h"
 #include "game/progression/quests/QuestAttributes.h"
 
 namespace engine {
@@ -26,8 +27,7 @@ namespace game {
 class QuestData : public AttributableAssetData {
 public:
     // Quest definitions compare by class: any two are equal, whatever their attributes.
-    bool Equals(const IData& other) const { return dynamic_cast<const QuestData*>(&other) != nullptr; }
-    std::size_t Hash() const { return std::hash<std::string_view>{}("QuestData"); }
+    GAME_DATA_EQUALITY(QuestData)
 };
 
 // The quests of the game and the storage key of their record.

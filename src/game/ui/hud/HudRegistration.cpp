@@ -8,6 +8,7 @@
 #include "game/ui/hud/JoystickController.h"
 #include "game/ui/hud/LevelScreens.h"
 #include "game/ui/hud/MissionPanel.h"
+#include "game/ui/hud/RestartButton.h"
 #include "game/ui/hud/SwitchPanel.h"
 #include "game/ui/hud/TargetPointer.h"
 #include "game/ui/hud/TutorialScreen.h"
@@ -27,6 +28,8 @@ void RegisterHudClasses(engine::ClassRegistry& registry) {
     engine::Register<BloodScreen, AbstractScreen>(registry, "Implementations.UI.BloodScreen");
     engine::Register<TutorialScreen, AbstractScreen>(registry, "Implementations.UI.TutorialScreen");
     engine::Register<JoystickController, UiElement>(registry, "Implementations.UI.JoystickController");
+    // The restart button of the developer scene, under the developer tools' name space "Developer".
+    engine::Register<developer::RestartButton, engine::Component>(registry, "Developer.RestartButton");
 
     // The event at the end of the blood overlay's fade.
     engine::AddOperation(registry, "Disable", &BloodScreen::Disable);

@@ -3,14 +3,21 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/content/Fields.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 
 namespace game::developer {
 
+void RestartButton::Describe(engine::Fields<RestartButton>& fields) {
+    fields.Inject(&RestartButton::Construct);
+    fields.Operation("Restart", &RestartButton::Restart);
+}
+
 void RestartButton::Construct(DataManager& dataManager) {
     _dataManager = &dataManager;
-    OnControllerChanged(
-        dataManager.GetData<engine::Object>(GameplayControllerKey, this, &RestartButton::OnControllerChanged));
+    OnControllerChanged(dataManager.GetData<engine::Object>(RegistryKeys::GameplayController, this,
+                                                            &RestartButton::OnControllerChanged));
 }
 
 void RestartButton::OnControllerChanged(DataManager::Value object) {
@@ -30,7 +37,7 @@ void RestartButton::Restart() {
 
 void RestartButton::OnDestroy() {
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(GameplayControllerKey, this,
+        _dataManager->UnsubscribeToDataUpdates<engine::Object>(RegistryKeys::GameplayController, this,
                                                                &RestartButton::OnControllerChanged);
 }
 

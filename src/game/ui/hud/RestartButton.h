@@ -19,8 +19,6 @@ namespace developer {
 // "GameplayController", and Restart hides the level's interface and loads the current level through it.
 class RestartButton : public engine::Component {
 public:
-    static constexpr const char* GameplayControllerKey = "GameplayController";
-
     static void Describe(engine::Fields<RestartButton>& fields);
 
     // Hides the joystick, the in-game screen and a shown end screen, and loads the current level again. Without a

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "game/core/data/RegistryKeys.h"
 
 namespace game {
 
@@ -32,13 +33,15 @@ void TargetPointer::Describe(engine::Fields<TargetPointer>& fields) {
 void TargetPointer::OnEnable() {
     _camera = MainCamera(GetWorld());
     FadeIn();
-    if (_dataManager) SetPlayer(_dataManager->GetData<engine::Object>(PlayerEyeKey, this, &TargetPointer::SetPlayer));
+    if (_dataManager)
+        SetPlayer(_dataManager->GetData<engine::Transform>(RegistryKeys::PlayerEye, this, &TargetPointer::SetPlayer));
 }
 
 void TargetPointer::OnDisable() {
     ++_fade;
     if (_dataManager)
-        _dataManager->UnsubscribeToDataUpdates<engine::Object>(PlayerEyeKey, this, &TargetPointer::SetPlayer);
+        _dataManager->UnsubscribeToDataUpdates<engine::Transform>(RegistryKeys::PlayerEye, this,
+                                                                  &TargetPointer::SetPlayer);
 }
 
 void TargetPointer::SetPlayer(DataManager::Value value) { _playerEye = value.As<engine::Transform>(); }

@@ -24,8 +24,6 @@ namespace game {
 // margin (or always, pointing down at a target in view).
 class TargetPointer : public engine::Component {
 public:
-    static constexpr const char* PlayerEyeKey = "PlayerEye";
-
     static void Describe(engine::Fields<TargetPointer>& fields);
 
     void SetPlayer(DataManager::Value value);

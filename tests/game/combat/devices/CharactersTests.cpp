@@ -13,6 +13,7 @@
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/RenderAttributes.h"
 #include "game/core/attributes/TextAttributes.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(CharacterUnit, AHandlerEnabledBeforeItIsInjectedAppliesTheCharacterWhenTh
 }
 
 TEST_F(Characters, TheShippedCharactersLoadAndEachGivesAnArmsMeshAndMaterial) {
-    engine::AssetCatalogue catalogue(t.world, std::getenv("IRONSTRIDE_CONTENT"));
+    engine::AssetCatalogue catalogue(t.world, testing_support::ShippedContent());
     const auto config = catalogue.LoadAssetNowAs<game::CharactersConfig>("Configs/CharactersConfig");
     ASSERT_EQ(config->CharactersData().size(), 2u);
     const auto manager = Build(config->CharactersData());

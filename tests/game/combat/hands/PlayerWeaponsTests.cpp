@@ -26,6 +26,8 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/data/DatabaseManager.h"
 #include "game/flow/camera/CameraController.h"
+#include "game/progression/economy/Upgrades.h"
+#include "game/progression/items/InventoryManager.h"
 
 namespace {
 
@@ -210,6 +212,44 @@ TEST_F(PlayerWeapons, AStoredIdWithoutATemplateFallsBackToTheSlotsDefault) {
     EXPECT_EQ(body->CurrentId(), "BodyLight");
 }
 
+// The machine gun's template and its catalogue record differ in pace, force, magazine and spread: the spawned weapon
+// takes the record's values, and at the hand-over the magazine and damage of the upgrade step bought for it.
+TEST_F(PlayerWeapons, TheSpawnedWeaponTakesItsCatalogueValuesAndAtTheHandOverItsBoughtUpgradeStep) {
+    game.Play();
+    game.RunUntil([&] { return Scope().IsBuilt(); });
+    Database().Provide("RightHand", "MachineGun");
+    Get<game::InventoryManager>().AddItem("Money", 340);
+    auto& upgrades = Get<game::UpgradeManager>();
+    ASSERT_TRUE(upgrades.TryUpgrade("MachineGun"));
+    ASSERT_TRUE(upgrades.TryUpgrade("MachineGun"));
+    ASSERT_EQ(upgrades.GetUpgradeData("MachineGun")->Id(), "MachineGun3");
+    Build();
+    ASSERT_TRUE(game.RunUntil([&] { return bool(right->Weapon()); }));
+    game::IAttributable& weapon = *right->Weapon();
+    const auto speed = weapon.GetAttribute<ParametersTag, game::SpeedAttribute>();
+    const auto force = weapon.GetAttribute<ParametersTag, game::ForceAttribute>();
+    const auto spread = weapon.GetAttribute<ParametersTag, game::SpreadAttribute>();
+    const auto ammo = weapon.GetAttribute<ParametersTag, game::AmmoCountAttribute>();
+    const auto damage = weapon.GetAttribute<ParametersTag, game::DamageAttribute>();
+    ASSERT_TRUE(speed && force && spread && ammo && damage);
+    // The catalogue's values, not the template's (120, 160, -0.6 to 0.6, 30).
+    EXPECT_EQ(speed->Value(), 90);
+    EXPECT_EQ(force->Value(), 120);
+    EXPECT_EQ(spread->MinValue(), -1.5f);
+    EXPECT_EQ(spread->MaxValue(), 1.5f);
+    EXPECT_EQ(ammo->Value(), 40);
+    EXPECT_EQ(ammo->MaxValue(), 40);
+
+    Start();
+    ASSERT_TRUE(rightHold->HasWeapon());
+    // The third step's magazine and damage; what the step does not give stays the catalogue's.
+    EXPECT_EQ(ammo->Value(), 60);
+    EXPECT_EQ(ammo->MinValue(), 0);
+    EXPECT_EQ(ammo->MaxValue(), 60);
+    EXPECT_EQ(damage->Value(), 12);
+    EXPECT_EQ(speed->Value(), 90);
+}
+
 TEST_F(PlayerWeapons, OfQuickChoicesTheLastWinsAndOneWeaponRemains) {
     game.Play();
     Build();
@@ -378,21 +418,32 @@ TEST_F(PlayerWeapons, TheRailGunFiresOncePerReleaseAndNotAgainWithinASecond) {
     EXPECT_FALSE((player->ContainAttribute<EffectsTag, game::ShootEffectAttribute>()));
 }
 
-TEST_F(PlayerWeapons, TheSwitchButtonHandsTheActivityToTheLeftWeaponAndBack) {
+TEST_F(PlayerWeapons, TheSwitchButtonHandsTheActivityToTheLeftWeaponAndBackAndTheReloadButtonFollows) {
     game.Play();
     game.RunUntil([&] { return Scope().IsBuilt(); });
     Database().Provide("LeftHand", "RocketLauncher");
     Build();
     Start();
     ASSERT_TRUE(leftRelease->HasWeapon());
+    // The screen shows the reload button of the hand that is active.
+    auto reloadShown = [&](bool right) {
+        const game::InGameScreen& screen = *controller->GetInGameScreen();
+        return (right ? screen.ReloadRightHand() : screen.ReloadLeftHand())->Object().ActiveSelf();
+    };
+    EXPECT_TRUE(reloadShown(true));
+    EXPECT_FALSE(reloadShown(false));
     TapSwitch();
     game.Step(3);
     EXPECT_FALSE(rightHold->IsActivate());
     EXPECT_TRUE(leftRelease->IsActivate());
+    EXPECT_FALSE(reloadShown(true));
+    EXPECT_TRUE(reloadShown(false));
     TapSwitch();
     game.Step(3);
     EXPECT_TRUE(rightHold->IsActivate());
     EXPECT_FALSE(leftRelease->IsActivate());
+    EXPECT_TRUE(reloadShown(true));
+    EXPECT_FALSE(reloadShown(false));
 }
 
 }  // namespace

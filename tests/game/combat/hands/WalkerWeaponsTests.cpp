@@ -11,6 +11,7 @@
 #include "game/core/app/GameScope.h"
 #include "game/core/attributes/NumberAttributes.h"
 #include "game/core/attributes/Tags.h"
+#include "game/core/data/DataManager.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/flow/level/TutorialController.h"
 #include "game/progression/levels/LoadingManager.h"
@@ -57,7 +58,15 @@ TEST(ShippedWalker, FiresItsCannonFromTheRightMountWhileTheAimButtonIsHeld) {
     game.Down(ShippedGame::Centre(*gameplay->GetInGameScreen()->AimButton()));
     game.Run(1.5);
     EXPECT_LT(ammo->Value(), full);
-    EXPECT_NE(game.Find<game::Projectile>(), nullptr);
+    // The shell flies under the level's projectiles container and goes with the level.
+    auto* shell = game.Find<game::Projectile>();
+    ASSERT_NE(shell, nullptr);
+    game::DataManager& data = game.Find<game::GameScope>()->GetResolver().Resolve<game::DataManager>();
+    const engine::Ref<engine::Transform> container =
+        data.GetData<engine::Transform>("ProjectilesContainer").As<engine::Transform>();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(&container->Object().GetScene(), &gameplay->Object().GetScene());
+    EXPECT_EQ(shell->GetTransform().Parent(), container.Get());
     game.Up(ShippedGame::Centre(*gameplay->GetInGameScreen()->AimButton()));
     game.Run(0.6);
     const int left = ammo->Value();

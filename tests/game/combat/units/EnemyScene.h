@@ -35,6 +35,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/ui/framework/UiManager.h"
 #include "support/NavigationFields.h"
+#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 namespace enemy_scene {
@@ -165,7 +166,7 @@ public:
     std::shared_ptr<game::DataManager> data = std::make_shared<game::DataManager>();
     std::shared_ptr<game::UiManager> ui = std::make_shared<game::UiManager>();
     std::shared_ptr<game::AudioManager> audio = std::make_shared<game::AudioManager>();
-    engine::AssetCatalogue catalogue{t.world, std::getenv("IRONSTRIDE_CONTENT")};
+    engine::AssetCatalogue catalogue{t.world, testing_support::ShippedContent()};
     std::unique_ptr<engine::Container> container;
     game::Player* player = nullptr;
 };

@@ -170,6 +170,30 @@ TEST_F(OutpostPlayer, TheAimButtonSwingsThePivotBringsTheAimCameraAfterHalfASeco
     EXPECT_EQ(brain->ActiveCamera(), Camera("Track"));
 }
 
+TEST_F(OutpostPlayer, TheAimButtonCentresTheBaseCameraOnTheTrackCameraBeforeTheStartAimMarkerComes) {
+    StartLevel();
+    // The base camera left turned away from the track camera's heading, as a walk leaves it.
+    engine::Transform& base = Camera("Base Arm/Base")->GetTransform();
+    const engine::Transform& track = Camera("Track")->GetTransform();
+    base.SetRotation(track.Rotation() * glm::angleAxis(glm::radians(40.0f), engine::Vector3{0, 1, 0}));
+    // What the start-aim marker finds when it arrives: the base camera's turn away from the track camera.
+    struct Watch {
+        const engine::Transform* base;
+        const engine::Transform* track;
+        float offset = -1;
+        void Added(const std::shared_ptr<game::ITag>&, const std::shared_ptr<game::IAttribute>& attribute) {
+            if (std::dynamic_pointer_cast<game::StartAimEffectAttribute>(attribute))
+                offset = glm::degrees(glm::angle(glm::inverse(track->Rotation()) * base->Rotation()));
+        }
+    } watch{&base, &track};
+    player->OnAttributeAdded().Subscribe(&watch, &Watch::Added);
+    game.Down(AimButton(), 1);
+    game.Step();
+    player->OnAttributeAdded().Unsubscribe(&watch, &Watch::Added);
+    ASSERT_GE(watch.offset, 0.0f) << "the press adds the start-aim marker";
+    EXPECT_NEAR(watch.offset, 0.0f, 0.01f);
+}
+
 TEST_F(OutpostPlayer, ATapOnTheAimButtonNeverAimsAndStillEndsTheAim) {
     StartLevel();
     game.Down(AimButton(), 1);
@@ -188,8 +212,10 @@ TEST_F(OutpostPlayer, TheWalkerIsPublishedWithItsEyeStandsOnTheMeshAndOnThePlaye
     StartLevel();
     game::DataManager& data = game.Find<game::GameScope>()->GetResolver().Resolve<game::DataManager>();
     EXPECT_EQ(data.GetData<engine::Object>("Player").As<game::Player>().Get(), player);
-    EXPECT_EQ(data.GetData<engine::Object>("PlayerEye").As<engine::Transform>().Get(),
+    // The eye is a transform, published in the transform bucket that the target pointers read.
+    EXPECT_EQ(data.GetData<engine::Transform>("PlayerEye").As<engine::Transform>().Get(),
               player->GetTransform().Find("Eye"));
+    EXPECT_FALSE(data.GetData<engine::Object>("PlayerEye"));
     EXPECT_EQ(player->Object().Layer(), 8);
     EXPECT_EQ(player->Object().GetComponent<engine::CapsuleCollider>()->Layer(), 8);
     EXPECT_TRUE(controller->NavigationAgent()->IsOnNavMesh());
@@ -197,7 +223,7 @@ TEST_F(OutpostPlayer, TheWalkerIsPublishedWithItsEyeStandsOnTheMeshAndOnThePlaye
     EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/LeftArm/LeftMount"));
 }
 
-TEST_F(OutpostPlayer, AWalkerThatDiesStopsWhereItFallsWhileTheStickIsStillPushed) {
+TEST_F(OutpostPlayer, AWalkerThatDiesPlaysItsDeathAndStopsWhereItFallsWhileTheStickIsStillPushed) {
     StartLevel();
     const engine::Vector2 press{250, 250};
     game.Down(press);
@@ -215,6 +241,8 @@ TEST_F(OutpostPlayer, AWalkerThatDiesStopsWhereItFallsWhileTheStickIsStillPushed
     game.Run(0.5);
     EXPECT_EQ(player->GetTransform().Position(), fallen);
     EXPECT_EQ(player->GetTransform().Rotation(), facing);
+    EXPECT_TRUE(player->Object().GetComponent<engine::Animator>()->CurrentState().IsName("Death"))
+        << "the death sets the animator's Death trigger";
     EXPECT_TRUE(Has<game::MoveEffectAttribute>()) << "the move direction keeps its last value until the release";
     game.Up(press + engine::Vector2{200, 0});
     game.Step(2);

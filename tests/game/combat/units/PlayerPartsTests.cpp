@@ -11,6 +11,7 @@
 #include "game/combat/units/AimRotationAttributeHandler.h"
 #include "game/combat/units/MoveDirectionAttributeHandler.h"
 #include "game/combat/units/PlayerController.h"
+#include "game/combat/units/TransformController.h"
 #include "game/combat/units/Unit.h"
 #include "game/core/attributes/EffectMarkers.h"
 #include "game/core/attributes/Tags.h"
@@ -125,6 +126,37 @@ protected:
     game::Player& unit = body.AddComponent<game::Player>();
     game::units::PlayerController& player = body.AddComponent<game::units::PlayerController>();
 };
+
+// A follower such as the base camera's arm: after the frame it faces its camera's look-at target from where it stood,
+// then stands on the player.
+TEST_F(Walking, TheTransformControllerTurnsToItsCamerasTargetAndThenMovesOntoThePlayer) {
+    using Types = game::units::TransformController::CameraTypes;
+    engine::SceneObject& baseTarget = t.Make("base target");
+    baseTarget.GetTransform().SetPosition({0, 0, 10});
+    engine::SceneObject& trackTarget = t.Make("track target");
+    trackTarget.GetTransform().SetPosition({-10, 0, 0});
+    base.GetComponent<engine::VirtualCamera>()->SetLookAt(&baseTarget.GetTransform());
+    track.GetComponent<engine::VirtualCamera>()->SetLookAt(&trackTarget.GetTransform());
+    data.SetData<engine::Object>("Player", engine::Ref<engine::Object>(unit));
+    struct Case {
+        Types type;
+        engine::Vector3 facing;
+    };
+    for (const Case& c : {Case{Types::basicCamera, {0, 0, 1}}, Case{Types::targetCamera, {-1, 0, 0}}}) {
+        body.GetTransform().SetPosition({0, 0, 0});
+        engine::SceneObject& arm = t.Make("arm");
+        auto& follower = arm.AddComponent<game::units::TransformController>();
+        follower.SetCameraType(c.type);
+        follower.Construct(data);
+        body.GetTransform().SetPosition({10, 0, 0});
+        t.Step();
+        EXPECT_EQ(arm.GetTransform().Position(), (engine::Vector3{10, 0, 0}));
+        EXPECT_NEAR(glm::dot(arm.GetTransform().Forward(), c.facing), 1.0f, 1e-4f)
+            << "turned from where it stood, toward its camera's target";
+        arm.Destroy();
+        t.Step();
+    }
+}
 
 TEST_F(Walking, TheStickWalksAlongTheBaseCamerasFlattenedForwardAndItsRight) {
     // Turned a quarter to the right and looking down a little: up walks east, right walks south.

@@ -18,6 +18,7 @@
 #include "game/core/assets/SpawnObject.h"
 #include "game/ui/hud/HealthBar.h"
 #include "game/ui/hud/TargetPointer.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(ShippedEnemies, EveryEnemyHasItsControllerHealthReceiverAndMarkers) {
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / "Units";
+    const std::filesystem::path folder = testing_support::ShippedContent() / "Units";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
@@ -110,6 +111,22 @@ TEST_F(ShippedEnemies, TheSoldierTurnsAggressiveAimsAndHisBodyIsARagdollOfJointe
     const float hips = unit.Object().GetTransform().Find("Hips")->Position().y;
     EXPECT_LT(hips, 0.6f);  // fallen
     EXPECT_GT(hips, 0.0f);  // on the ground, not through it
+}
+
+TEST_F(ShippedEnemies, TheTroopCarriersRidersDieWithIt) {
+    game::units::Unit& carrier = Make("Units/TroopCarrier");
+    t.Step();
+    const auto riders = carrier.Object().GetComponentsInChildren<game::EnemyController>(true);
+    ASSERT_EQ(riders.size(), 2u);
+    for (const game::EnemyController* rider : riders) ASSERT_FALSE(rider->IsDead());
+    auto health = carrier.GetAttribute<game::ParametersTag, game::HealthAttribute>();
+    health->DecreaseValue(health->Value());
+    t.Step(2);
+    ASSERT_TRUE(carrier.CheckEffectsAttribute<game::DeathEffectAttribute>());
+    for (const game::EnemyController* rider : riders) {
+        EXPECT_TRUE(rider->IsDead()) << rider->Object().Name();
+        EXPECT_EQ(Health(*rider->Object().GetComponent<game::units::Unit>()), 0.0f) << rider->Object().Name();
+    }
 }
 
 TEST_F(ShippedEnemies, EveryArmedEnemyFiresItsShotFromItsMuzzleWithAFlash) {

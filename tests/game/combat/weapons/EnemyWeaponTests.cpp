@@ -11,6 +11,7 @@
 #include "game/combat/weapons/Trail.h"
 #include "game/combat/weapons/WeaponAttributes.h"
 #include "game/core/assets/SpawnObject.h"
+#include "game/core/data/RegistryKeys.h"
 #include "game/flow/level/GameplayController.h"
 #include "support/LogCapture.h"
 
@@ -180,7 +181,7 @@ TEST_F(EnemyWeapons, AfterTheLevelEndsAWeaponFiresNothingAndGivesItsTemplatesBac
 
     // The level's controller is published after the weapon was injected.
     auto& level = t.Make("Level").AddComponent<game::GameplayController>();
-    data->SetData<engine::Object>(game::EnemyWeapon::GameplayControllerKey, level);
+    data->SetData<engine::Object>(game::RegistryKeys::GameplayController, level);
     level.OnLevelEnded.Raise();
     EXPECT_FALSE(weapon.IsCanShot());
     t.Run(2000);  // the shot in flight ends and goes back, and is then given up
@@ -205,7 +206,7 @@ TEST_F(EnemyWeapons, DisablingAWeaponBeforeItsWiringHasFinishedIsNoError) {
     t.Step();
     weapon.SetEnabled(false);
     auto& level = t.Make("Level").AddComponent<game::GameplayController>();
-    data->SetData<engine::Object>(game::EnemyWeapon::GameplayControllerKey, level);
+    data->SetData<engine::Object>(game::RegistryKeys::GameplayController, level);
     level.OnLevelEnded.Raise();
     EXPECT_TRUE(weapon.IsCanShot());
     t.Step();

@@ -28,6 +28,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/data/DataManager.h"
 #include "support/LogCapture.h"
+#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 namespace shots_tests {
@@ -145,7 +146,7 @@ public:
     std::unique_ptr<engine::Container> container;
 };
 
-inline std::filesystem::path ShippedContent() { return std::getenv("IRONSTRIDE_CONTENT"); }
+using testing_support::ShippedContent;
 
 // The shipped content, with the sound configuration that the templates' players ask for.
 class ShippedShots : public Shots {

@@ -15,6 +15,12 @@ namespace X = game::ExtensionMethods;
 using testing_support::TestWorld;
 
 TEST(ExtensionMethods, ReplaceSpaceReplacesEachRunOfWhitespaceOnce) {
+    // UTF-8 encodings.
+    const std::string NoBreak = "\xC2\xA0", NextLine = "\xC2\x85", EAcute = "\xC3\xA9", Ogham = "\xE1\x9A\x80",
+                      Em = "\xE2\x80\x83", Hair = "\xE2\x80\x8A", ZeroWidth = "\xE2\x80\x8B",
+                      LineSeparator = "\xE2\x80\xA8", ParagraphSeparator = "\xE2\x80\xA9",
+                      NarrowNoBreak = "\xE2\x80\xAF", MathsSpace = "\xE2\x81\x9F", WordJoiner = "\xE2\x81\xA0",
+                      Ideographic = "\xE3\x80\x80";
     struct Case {
         std::string input, replacement, expected;
     };
@@ -25,6 +31,14 @@ TEST(ExtensionMethods, ReplaceSpaceReplacesEachRunOfWhitespaceOnce) {
         {"none", "_", "none"},
         {"", "_", ""},
         {"a b", "<>", "a<>b"},
+        // Unicode's spaces are white space too, and a run of several kinds, ASCII among them, is still one run.
+        {"no" + NoBreak + "break", "_", "no_break"},
+        {"wide" + Ideographic + Em + " \t" + Hair + "run", "_", "wide_run"},
+        {"next" + NextLine + "line" + LineSeparator + "para" + ParagraphSeparator, "_", "next_line_para_"},
+        {Ogham + "ogham" + NarrowNoBreak + "narrow" + MathsSpace + "maths", "-", "-ogham-narrow-maths"},
+        // Other characters stay, multi-byte ones whole: a zero-width space, a word joiner, an accent, a lone byte.
+        {"zero" + ZeroWidth + "joined" + WordJoiner + "caf" + EAcute + "\xC2", "_",
+         "zero" + ZeroWidth + "joined" + WordJoiner + "caf" + EAcute + "\xC2"},
     };
     for (const Case& c : cases) EXPECT_EQ(X::ReplaceSpace(c.input, c.replacement), c.expected) << c.input;
 }

@@ -163,6 +163,48 @@ TEST_F(Look, MeshChangesReachTheMeshHolderAndTheSkinnedRendererWhileTheyLive) {
     EXPECT_EQ(skinned->SharedMesh(), body);  // its memory lasts to the end of the frame
 }
 
+// The renderer is read from its attribute at every enabling: one whose attribute comes after the first enabling is
+// written from the next, and one destroyed since is skipped.
+TEST_F(Look, AMaterialHandlerTakesItsRendererAgainAtEachEnablingAndSkipsADestroyedOne) {
+    engine::SceneObject& other = world.Make("other");
+    other.SetActive(false);
+    auto& late = other.AddComponent<Unit>();
+    auto& paint = world.Make("paint").AddComponent<engine::MeshRenderer>();
+    paint.SetSharedMaterials({first, second});
+    auto tag = std::make_shared<StaticsTag>();
+    auto colour = std::make_shared<MaterialAttribute>();
+    late.AddAttribute<StaticsTag, IAttribute>(tag, colour);
+    auto& handler = other.AddComponent<MaterialAttributeHandler>();
+    handler.SetAttributable(engine::Ref<IAttributable>(&late));
+    handler.SetTag(tag);
+    handler.SetMaterialIndex(0);
+    auto paintWith = [&] {
+        auto material = std::make_shared<engine::Material>();
+        colour->SetInstance(std::make_shared<MaterialAttribute>(material).get());
+        return material;
+    };
+    other.SetActive(true);
+    paintWith();
+    EXPECT_EQ(paint.SharedMaterials(), (std::vector{first, second})) << "no renderer yet";
+
+    late.AddAttribute<StaticsTag, IAttribute>(
+        tag, std::make_shared<RendererAttribute>(engine::Ref<engine::Renderer>(&paint)));
+    paintWith();
+    EXPECT_EQ(paint.SharedMaterials(), (std::vector{first, second})) << "taken at the next enabling, not before";
+    other.SetActive(false);
+    other.SetActive(true);
+    const auto painted = paintWith();
+    EXPECT_EQ(paint.SharedMaterials(), (std::vector{painted, second}));
+
+    testing_support::LogCapture capture;
+    world.world.Destroy(paint.Object());
+    other.SetActive(false);
+    other.SetActive(true);
+    paintWith();
+    EXPECT_EQ(paint.SharedMaterials(), (std::vector{painted, second}));  // its memory lasts to the end of the frame
+    EXPECT_TRUE(capture.Errors().empty());
+}
+
 TEST_F(Look, ASkinnedMeshHandlerOnAPlainRendererReportsItAndWritesNothing) {
     testing_support::LogCapture capture;
     auto plain = std::make_shared<SkinnedRendererAttribute>(engine::Ref<engine::Renderer>(renderer));

@@ -12,12 +12,13 @@
 #include "game/core/audio/InteractableSingleAudioPlayer.h"
 #include "game/core/audio/SoundFixture.h"
 #include "game/core/input/Interactable.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
 using sound_tests::SoundTest;
 
-std::filesystem::path Shipped() { return std::getenv("IRONSTRIDE_CONTENT"); }
+std::filesystem::path Shipped() { return testing_support::ShippedContent(); }
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

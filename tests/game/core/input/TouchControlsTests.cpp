@@ -154,6 +154,31 @@ TEST(TouchControls, DeliversEachFingerToItsOwnActionAndTheMouseToTheFirstOnly) {
     EXPECT_EQ(log.samples[1], std::make_pair(1, Pointer{true, {700, 10}, {0, 0}, std::nullopt}));
 }
 
+TEST(TouchControls, KeepTheActionsToTheDevicesSetOnTheAsset) {
+    Fixture f;
+    TouchControls controls(f.input);
+    SampleLog log;
+    controls.Basic().AddCallbacks(&log);
+    controls.Basic().Enable();
+    EXPECT_FALSE(controls.Devices());
+    controls.SetDevices(std::vector<std::string>{"<Touchscreen>"});
+    EXPECT_EQ(controls.Asset().Devices(), controls.Devices());
+    ASSERT_TRUE(controls.Devices());
+    EXPECT_EQ(*controls.Devices(), std::vector<std::string>{"<Touchscreen>"});
+    f.t.Step();
+
+    // Fingers still reach their actions; the mouse no longer reaches the first.
+    f.input.Queue(engine::MouseMoveEvent{{700, 10}});
+    f.input.Queue(engine::MouseButtonEvent{engine::MouseButton::Left, true});
+    f.Down(11, 100, 200);
+    f.t.Step();
+    ASSERT_EQ(log.samples.size(), 1u);
+    EXPECT_EQ(log.samples[0], std::make_pair(1, Pointer{true, {100, 200}, {0, 0}, 1.0f}));
+
+    controls.SetDevices(std::nullopt);
+    EXPECT_FALSE(controls.Asset().Devices());
+}
+
 TEST(TouchControls, FeedATouchThatFollowsTheFinger) {
     Fixture f;
     TouchControls controls(f.input);

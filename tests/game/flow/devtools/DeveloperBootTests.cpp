@@ -22,6 +22,7 @@
 #include "game/progression/levels/LevelsManager.h"
 #include "game/ui/hud/RestartButton.h"
 #include "support/LogCapture.h"
+#include "support/ShippedContent.h"
 #include "support/ShippedGame.h"
 
 namespace {
@@ -29,7 +30,7 @@ namespace {
 using testing_support::ShippedGame;
 
 nlohmann::json ReadContent(const std::string& file) {
-    std::ifstream in(std::filesystem::path(std::getenv("IRONSTRIDE_CONTENT")) / file);
+    std::ifstream in(testing_support::ShippedContent() / file);
     return nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/content/AssetCatalogue.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct ContentWithTestScenes {
         path = fs::temp_directory_path() / ("ironstride-loading-" + std::string(info->name()));
         fs::remove_all(path);
         fs::create_directories(path / "Test");
-        for (const fs::directory_entry& entry : fs::directory_iterator(std::getenv("IRONSTRIDE_CONTENT")))
+        for (const fs::directory_entry& entry : fs::directory_iterator(testing_support::ShippedContent()))
             fs::create_symlink(entry.path(), path / entry.path().filename());
         for (const char* name : {"A", "B"})
             Write(std::string("Test/") + name + ".scene.json",

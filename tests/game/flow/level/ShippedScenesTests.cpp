@@ -12,6 +12,9 @@
 #include "engine/content/ContentError.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/RegistryKeys.h"
+#include "support/ShippedContent.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ using testing_support::ShippedGame;
 
 // The catalogue names of the content's files that end in `suffix`, sorted.
 std::vector<std::string> Named(const std::string& suffix) {
-    const std::filesystem::path content = std::getenv("IRONSTRIDE_CONTENT");
+    const std::filesystem::path content = testing_support::ShippedContent();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
         const std::string path = entry.path().lexically_relative(content).generic_string();
@@ -90,6 +93,13 @@ TEST(ShippedCampaign, EveryLevelReachesItsWorkshopWithoutAnErrorLineAndEveryLeve
             20);
         ASSERT_NE(controller, nullptr) << "level " << level;
         EXPECT_TRUE(controller->IsConstructed()) << "level " << level;
+        // The level publishes the parent of the player's shots in its own scene, and the walker its eye.
+        auto& data = resolver.Resolve<game::DataManager>();
+        const auto container = data.GetData<engine::Transform>(game::RegistryKeys::ProjectilesContainer);
+        EXPECT_TRUE(container &&
+                    &container.As<engine::Transform>()->Object().GetScene() == &controller->Object().GetScene())
+            << "level " << level;
+        EXPECT_TRUE(data.GetData<engine::Transform>(game::RegistryKeys::PlayerEye)) << "level " << level;
         for (engine::Scene* scene : game.world.Scenes()) played.insert(scene->Path());
         EXPECT_TRUE(log.Errors().empty()) << "level " << level << ": " << log.Errors().front();
         if (level >= levels) break;
