@@ -10,9 +10,11 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/units/DamageReceivers.h"
+#include "game/combat/units/EnemyController.h"
 #include "game/combat/units/PlayerController.h"
 #include "game/combat/units/Unit.h"
 #include "game/core/attributes/EffectMarkers.h"
@@ -195,6 +197,43 @@ TEST_F(OutpostPlayer, TheWalkerIsPublishedWithItsEyeStandsOnTheMeshAndOnThePlaye
     EXPECT_TRUE(controller->NavigationAgent()->IsOnNavMesh());
     EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/RightArm/RightMount"));
     EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/LeftArm/LeftMount"));
+}
+
+TEST_F(OutpostPlayer, TheWalkersTreadCrushesASoldierItWalksIntoAndNoShotMeetsIt) {
+    StartLevel();
+    // A soldier of the level, shown at 3 m before the walker: out of its tread.
+    engine::SceneObject* soldier = nullptr;
+    for (engine::Scene* scene : game.world.Scenes())
+        for (engine::SceneObject* root : scene->Roots())
+            for (auto* controller : root->GetComponentsInChildren<game::EnemyController>(true))
+                if (auto* agent = controller->Object().GetComponent<engine::NavMeshAgent>(); agent && agent->Enabled())
+                    soldier = &controller->Object();  // on foot, not a rider
+    ASSERT_NE(soldier, nullptr);
+    engine::SceneObject& unit = *soldier;
+    const engine::Vector3 walker = player->GetTransform().Position();
+    const engine::Vector3 ahead =
+        glm::normalize(engine::Vector3(player->GetTransform().Forward().x, 0, player->GetTransform().Forward().z));
+    unit.SetActive(true);
+    unit.GetTransform().SetPosition(walker + ahead * 3.0f);
+    game.Run(0.5);
+    const auto dead = [&] {
+        return unit.GetComponent<game::Enemy>()->CheckEffectsAttribute<game::DeathEffectAttribute>();
+    };
+    EXPECT_FALSE(dead());
+
+    // No shot meets the tread: a ray at the walker's feet from beside it, on the layers that the enemies' guns
+    // look for and by the default ones, meets its hull.
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(walker + ahead * 0.75f + engine::Vector3(0, 0.05f, 0), -ahead, hit, 2.0f,
+                                         engine::LayerMask::Of(8) | engine::LayerMask::Of(12)));
+    EXPECT_EQ(&hit.collider->Object(), &player->Object());
+    ASSERT_TRUE(engine::Physics::Raycast(walker + ahead * 0.75f + engine::Vector3(0, 0.05f, 0), -ahead, hit, 2.0f));
+    EXPECT_EQ(&hit.collider->Object(), &player->Object());
+
+    // At arm's length the walker's tread has him.
+    unit.GetTransform().SetPosition(walker + ahead * 1.05f);
+    game.Run(0.2);
+    EXPECT_TRUE(dead());
 }
 
 TEST_F(OutpostPlayer, AWalkerThatDiesStopsWhereItFallsWhileTheStickIsStillPushed) {
