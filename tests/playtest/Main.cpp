@@ -76,6 +76,9 @@ int Play(const Settings& settings, app::Options options) {
     playtest::Driver driver(*game, drawing ? std::optional<std::filesystem::path>(settings.screenshots) : std::nullopt,
                             settings.stallSeconds);
     driver.AddTally<playtest::PointerTally>();
+    driver.AddTally<playtest::EnemyTally>();
+    driver.AddTally<playtest::EffectTally>();
+    driver.AddTally<playtest::HighlightTally>();
     playtest::Road road(driver, {.passive = settings.passive,
                                  .trace = settings.trace,
                                  .skill = settings.skill == "novice" ? playtest::Skill::Novice() : playtest::Skill{},
@@ -109,7 +112,11 @@ int Run(int argc, char** argv) {
         "attempt at a level: level, attempt, won, kills, money, game_seconds, load_ms, frame_ms_median, frame_ms_p99,\n"
         "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), with --screenshots draw_ms_median and\n"
         "draw_calls_max; then what the game did, counted from its own objects: pointer_frames (frames in which a\n"
-        "target pointer showed). Between levels it shops in the workshop, unless --passive.\n"
+        "target pointer showed), enemies (enemy units shown), enemies_fired (those that fired), idle_riders (riders "
+        "of\n"
+        "a stopped vehicle still alive and not aiming 3 s later), effects (each effect template's name and how many\n"
+        "times one showed), highlights (weapon flashes on a change of hand). Between levels it shops in the\n"
+        "workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
         "3 a stall (no progress for --stall seconds of game time); 4 an error line in the log; 5 the game could not\n"
         "start.");
