@@ -1,10 +1,14 @@
 #include "playtest/FightTallies.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/combat/devices/RangedWeaponDevice.h"
+#include "game/combat/units/CarController.h"
+#include "game/combat/units/EnemyController.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/weapons/EnemyWeapon.h"
 #include "game/combat/weapons/Projectile.h"
@@ -15,11 +19,28 @@
 
 namespace playtest {
 
+void Moment::Seen(Driver& driver, const char* what) {
+    if (_taken || !driver.Drawing()) return;
+    _taken = true;
+    driver.Picture(fmt::format("attempt{}-{}", _attempt, what));
+}
+
 void PointerTally::Frame(Driver& driver) {
+    const auto& screen = driver.Game().world.GetScreen();
+    const float width = static_cast<float>(screen.width), height = static_cast<float>(screen.height);
+    bool counted = false;
     for (const game::TargetPointer* pointer : driver.FindAll<game::TargetPointer>()) {
+        // Shown: active, faded in, and on the screen (the overlay's positions are screen pixels).
         const engine::Ref<engine::SceneObject>& marker = pointer->Marker();
-        if (marker && marker->ActiveInHierarchy()) {
-            ++_frames;
+        if (!marker || !Driver::Shown(*marker)) continue;
+        const engine::Vector3 at = marker->GetTransform().Position();
+        if (at.x < 0 || at.y < 0 || at.x > width || at.y > height) continue;
+        if (!counted) ++_frames;
+        counted = true;
+        // The picture is of a marker on the screen's edge (within a tenth of its height).
+        const float band = 0.1f * height;
+        if (at.x < band || at.y < band || at.x > width - band || at.y > height - band) {
+            _moment.Seen(driver, "pointer");
             return;
         }
     }
@@ -71,10 +92,24 @@ void EnemyTally::Write(nlohmann::ordered_json& line) const {
     line["idle_riders"] = _idle.size();
 }
 
+namespace {
+
+// Whether the object's renderer gives off light of its own (a unit blinks so when hit).
+bool Lit(const engine::SceneObject& object) {
+    const auto* renderer = object.GetComponent<engine::Renderer>();
+    if (!renderer || renderer->SharedMaterials().empty() || !renderer->SharedMaterials().front()) return false;
+    const engine::Color emission = renderer->SharedMaterials().front()->Emission();
+    return emission.r > 0 || emission.g > 0 || emission.b > 0;
+}
+
+}  // namespace
+
 void EffectTally::Clear() {
     _shown.clear();
     _active.clear();
     _exploded.clear();
+    _soldierHit.Clear();
+    _carHit.Clear();
 }
 
 void EffectTally::Frame(Driver& driver) {
@@ -85,7 +120,16 @@ void EffectTally::Frame(Driver& driver) {
         if (!name.starts_with(folder)) continue;
         const std::int64_t id = spawned->Object().InstanceId();
         active.insert(id);
-        if (!_active.contains(id)) ++_shown[name.substr(folder.size())];
+        const std::string effect = name.substr(folder.size());
+        if (!_active.contains(id)) ++_shown[effect];
+        // A hit effect shows under the receiver that it struck; the picture waits until the unit's blink at the hit
+        // is over, so that the effect shows against the unit's own colours.
+        const engine::Transform* struck = spawned->GetTransform().Parent();
+        if (!struck || Lit(struck->Object())) continue;
+        if (effect == "HitFlesh" && struck->Object().GetComponent<game::EnemyController>())
+            _soldierHit.Seen(driver, "hit-soldier");
+        if (effect == "HitMetal" && struck->Object().GetComponent<game::CarController>())
+            _carHit.Seen(driver, "hit-car");
     }
     _active.swap(active);
     std::set<std::int64_t> exploded;
@@ -107,6 +151,7 @@ void EffectTally::Write(nlohmann::ordered_json& line) const {
 void HighlightTally::Clear() {
     _highlights = 0;
     _lit.clear();
+    _moment.Clear();
 }
 
 void HighlightTally::Frame(Driver& driver) {
@@ -121,8 +166,11 @@ void HighlightTally::Frame(Driver& driver) {
             break;
         }
     }
-    for (std::int64_t id : lit)
-        if (!_lit.contains(id)) ++_highlights;
+    for (std::int64_t id : lit) {
+        if (_lit.contains(id)) continue;
+        ++_highlights;
+        _moment.Seen(driver, "flash");
+    }
     _lit.swap(lit);
 }
 
