@@ -7,7 +7,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Maths.h"
 #include "engine/base/Ref.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Flow.h"
 #include "game/combat/devices/Device.h"
 #include "game/combat/weapons/WeaponAttributes.h"
@@ -36,10 +36,12 @@ public:
     void SelectWeapon();
 
     // For weapons put together in code.
-    void SetSkinnedRenderers(std::vector<engine::Ref<engine::SkinnedRenderer>> renderers) {
+    void SetSkinnedRenderers(std::vector<engine::Ref<engine::Renderer>> renderers) {
         _skinnedRenderers = std::move(renderers);
     }
     void SetAnimation(engine::Ref<engine::AnimationPlayer> animation) { _animation = std::move(animation); }
+    const std::vector<engine::Ref<engine::Renderer>>& SkinnedRenderers() const { return _skinnedRenderers; }
+    const engine::Color& BlickColor() const { return _blickColor; }
     void SetColors(const engine::Color& blick, const engine::Color& basic) {
         _blickColor = blick;
         _basicColor = basic;
@@ -63,7 +65,8 @@ private:
     engine::Task<> Highlight();
     void SetEmission(const engine::Color& color);
 
-    std::vector<engine::Ref<engine::SkinnedRenderer>> _skinnedRenderers;
+    // The renderers that light up: the gun's meshes, skinned or not.
+    std::vector<engine::Ref<engine::Renderer>> _skinnedRenderers;
     engine::Ref<engine::AnimationPlayer> _animation;
     engine::Color _blickColor{1, 1, 1, 1};
     engine::Color _basicColor{0, 0, 0, 1};

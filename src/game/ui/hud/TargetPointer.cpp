@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/RectTransform.h"
 #include "game/core/data/RegistryKeys.h"
 
 namespace game {
@@ -82,7 +83,12 @@ void TargetPointer::OnLateFrame() {
     _minDistance = std::clamp(_minDistance, 0.0f, length);
 
     engine::Transform& marker = _marker->GetTransform();
-    marker.SetPosition(_camera->WorldToScreenPoint(eye + direction * _minDistance));
+    // A marker on an interface canvas is placed through its rectangle, which the layout writes into its transform.
+    const engine::Vector3 onScreen = _camera->WorldToScreenPoint(eye + direction * _minDistance);
+    if (auto* rect = _marker->GetComponent<engine::ui::RectTransform>())
+        rect->SetWorldPivot(onScreen);
+    else
+        marker.SetPosition(onScreen);
     static constexpr float EdgeAngles[4] = {90, -90, 180, 0};
     marker.SetLocalEulerAngles({0, 0, EdgeAngles[edge]});
     if (!_alwaysEneble) {

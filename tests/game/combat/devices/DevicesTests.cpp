@@ -177,8 +177,9 @@ TEST_F(Devices, TheFlashlightSwitchesItsLightWithEachUseAndOffWhenDeactivated) {
 
 TEST_F(Devices, SelectingAWeaponLightsItsRenderersFor100MillisecondsAndTheLastRestoreWins) {
     auto& rifle = MakeDevice<game::RifleDevice>("rifle", 5, 5);
+    // Skinned or plain, a gun's renderers light up alike.
     auto& first = t.Make("a", &rifle.GetTransform()).AddComponent<engine::SkinnedRenderer>();
-    auto& second = t.Make("b", &rifle.GetTransform()).AddComponent<engine::SkinnedRenderer>();
+    auto& second = t.Make("b", &rifle.GetTransform()).AddComponent<engine::MeshRenderer>();
     auto shared = std::make_shared<engine::Material>();
     first.SetSharedMaterial(shared);
     second.SetSharedMaterial(shared);
@@ -187,7 +188,7 @@ TEST_F(Devices, SelectingAWeaponLightsItsRenderersFor100MillisecondsAndTheLastRe
     rifle.SetSkinnedRenderers({engine::Ref(first), engine::Ref(second)});
     rifle.SetColors(blick, basic);
     Activate(rifle);
-    const auto emission = [](engine::SkinnedRenderer& r) { return r.GetMaterial()->Emission(); };
+    const auto emission = [](engine::Renderer& r) { return r.GetMaterial()->Emission(); };
 
     rifle.SelectWeapon();
     EXPECT_EQ(emission(first), blick);

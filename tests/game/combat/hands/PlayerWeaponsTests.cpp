@@ -418,7 +418,7 @@ TEST_F(PlayerWeapons, TheRailGunFiresOncePerReleaseAndNotAgainWithinASecond) {
     EXPECT_FALSE((player->ContainAttribute<EffectsTag, game::ShootEffectAttribute>()));
 }
 
-TEST_F(PlayerWeapons, TheSwitchButtonHandsTheActivityToTheLeftWeaponAndBackAndTheReloadButtonFollows) {
+TEST_F(PlayerWeapons, TheSwitchButtonHandsTheActivityToTheLeftWeaponAndBackFlashingItAndTheReloadButtonFollows) {
     game.Play();
     game.RunUntil([&] { return Scope().IsBuilt(); });
     Database().Provide("LeftHand", "RocketLauncher");
@@ -432,18 +432,31 @@ TEST_F(PlayerWeapons, TheSwitchButtonHandsTheActivityToTheLeftWeaponAndBackAndTh
     };
     EXPECT_TRUE(reloadShown(true));
     EXPECT_FALSE(reloadShown(false));
+    // The shipped guns: each lights its body with its highlight colour, which is not its resting one.
+    const auto lit = [](game::WeaponSpawner& hand) {
+        auto* gun = dynamic_cast<game::RangedWeaponDevice*>(hand.Weapon().Get());
+        if (!gun || gun->SkinnedRenderers().empty() || !gun->SkinnedRenderers().front()) return false;
+        return gun->SkinnedRenderers().front()->GetMaterial()->Emission() == gun->BlickColor();
+    };
+    game.Run(0.5);
+    EXPECT_FALSE(lit(*left));
+    EXPECT_FALSE(lit(*right));
     TapSwitch();
-    game.Step(3);
     EXPECT_FALSE(rightHold->IsActivate());
     EXPECT_TRUE(leftRelease->IsActivate());
     EXPECT_FALSE(reloadShown(true));
     EXPECT_TRUE(reloadShown(false));
+    EXPECT_TRUE(lit(*left));
+    EXPECT_FALSE(lit(*right));
+    game.Run(0.2);
+    EXPECT_FALSE(lit(*left));
     TapSwitch();
-    game.Step(3);
     EXPECT_TRUE(rightHold->IsActivate());
     EXPECT_FALSE(leftRelease->IsActivate());
     EXPECT_TRUE(reloadShown(true));
     EXPECT_FALSE(reloadShown(false));
+    EXPECT_TRUE(lit(*right));
+    EXPECT_FALSE(lit(*left));
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/RectTransform.h"
 #include "game/combat/units/DamageReceivers.h"
+#include "game/combat/units/EnemyController.h"
 #include "game/combat/units/PlayerController.h"
 #include "game/combat/units/Unit.h"
 #include "game/core/attributes/EffectMarkers.h"
@@ -24,6 +28,7 @@
 #include "game/progression/levels/LoadingManager.h"
 #include "game/ui/framework/Button.h"
 #include "game/ui/hud/InGameScreen.h"
+#include "game/ui/hud/TargetPointer.h"
 #include "game/ui/workshop/WorkshopScreen.h"
 #include "support/ShippedGame.h"
 
@@ -55,6 +60,18 @@ protected:
         ASSERT_TRUE(player && controller && cameras && brain);
         pivot = player->GetTransform().Find("Aim Pivot");
         ASSERT_NE(pivot, nullptr);
+    }
+
+    // A soldier of the level who walks (not a rider), still hidden by his spot.
+    engine::SceneObject* SoldierOnFoot() {
+        engine::SceneObject* soldier = nullptr;
+        for (engine::Scene* scene : game.world.Scenes())
+            for (engine::SceneObject* root : scene->Roots())
+                for (auto* controller : root->GetComponentsInChildren<game::EnemyController>(true))
+                    if (auto* agent = controller->Object().GetComponent<engine::NavMeshAgent>();
+                        agent && agent->Enabled())
+                        soldier = &controller->Object();
+        return soldier;
     }
 
     engine::VirtualCamera* Camera(const char* path) {
@@ -221,6 +238,71 @@ TEST_F(OutpostPlayer, TheWalkerIsPublishedWithItsEyeStandsOnTheMeshAndOnThePlaye
     EXPECT_TRUE(controller->NavigationAgent()->IsOnNavMesh());
     EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/RightArm/RightMount"));
     EXPECT_TRUE(player->GetTransform().Find("Hips/Torso/LeftArm/LeftMount"));
+}
+
+TEST_F(OutpostPlayer, TheWalkersTreadCrushesASoldierItWalksIntoAndNoShotMeetsIt) {
+    StartLevel();
+    // A soldier of the level, shown at 3 m before the walker: out of its tread.
+    engine::SceneObject* soldier = SoldierOnFoot();
+    ASSERT_NE(soldier, nullptr);
+    engine::SceneObject& unit = *soldier;
+    const engine::Vector3 walker = player->GetTransform().Position();
+    const engine::Vector3 ahead =
+        glm::normalize(engine::Vector3(player->GetTransform().Forward().x, 0, player->GetTransform().Forward().z));
+    unit.SetActive(true);
+    unit.GetTransform().SetPosition(walker + ahead * 3.0f);
+    game.Run(0.5);
+    const auto dead = [&] {
+        return unit.GetComponent<game::Enemy>()->CheckEffectsAttribute<game::DeathEffectAttribute>();
+    };
+    EXPECT_FALSE(dead());
+
+    // No shot meets the tread: a ray at the walker's feet from beside it, on the layers that the enemies' guns
+    // look for and by the default ones, meets its hull.
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(walker + ahead * 0.75f + engine::Vector3(0, 0.05f, 0), -ahead, hit, 2.0f,
+                                         engine::LayerMask::Of(8) | engine::LayerMask::Of(12)));
+    EXPECT_EQ(&hit.collider->Object(), &player->Object());
+    ASSERT_TRUE(engine::Physics::Raycast(walker + ahead * 0.75f + engine::Vector3(0, 0.05f, 0), -ahead, hit, 2.0f));
+    EXPECT_EQ(&hit.collider->Object(), &player->Object());
+
+    // At arm's length the walker's tread has him.
+    unit.GetTransform().SetPosition(walker + ahead * 1.05f);
+    game.Run(0.2);
+    EXPECT_TRUE(dead());
+}
+
+TEST_F(OutpostPlayer, AnEnemyBesideTheWalkerOutOfViewIsPointedAtOnTheScreensEdge) {
+    StartLevel();
+    engine::SceneObject* soldier = SoldierOnFoot();
+    ASSERT_NE(soldier, nullptr);
+    auto* pointer = soldier->GetComponentInChildren<game::TargetPointer>(true);
+    ASSERT_NE(pointer, nullptr);
+    engine::SceneObject& marker = *pointer->Marker();
+    const engine::Transform& view = Camera("Track")->GetTransform();
+    const engine::Vector3 right = glm::normalize(engine::Vector3(view.Right().x, 0, view.Right().z));
+    const engine::Vector3 ahead = glm::normalize(engine::Vector3(view.Forward().x, 0, view.Forward().z));
+    const engine::Vector3 walker = player->GetTransform().Position();
+    const auto centre = [&] {
+        const auto corners = marker.GetComponent<engine::ui::RectTransform>()->WorldCorners();
+        return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+
+    // Fifteen metres to the walker's right, out of the view: the marker sits on the right edge, turned to it, and
+    // fades in.
+    soldier->SetActive(true);
+    soldier->GetTransform().SetPosition(walker + right * 15.0f);
+    game.Run(1.5);
+    ASSERT_TRUE(marker.ActiveInHierarchy());
+    EXPECT_NEAR(centre().x, 1280, 2);
+    EXPECT_GT(centre().y, 0);
+    EXPECT_LT(centre().y, 720);
+    EXPECT_NEAR(std::fmod(marker.GetTransform().LocalEulerAngles().z + 360, 360), 270, 0.01);
+    EXPECT_NEAR(marker.GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1, 1e-3);
+    // In view before the walker, none.
+    soldier->GetTransform().SetPosition(walker + ahead * 15.0f);
+    game.Step(2);
+    EXPECT_FALSE(marker.ActiveInHierarchy());
 }
 
 TEST_F(OutpostPlayer, AWalkerThatDiesPlaysItsDeathAndStopsWhereItFallsWhileTheStickIsStillPushed) {

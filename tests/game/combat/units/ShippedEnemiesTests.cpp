@@ -91,6 +91,34 @@ TEST_F(ShippedEnemies, EveryEnemyHasItsControllerHealthReceiverAndMarkers) {
     EXPECT_GE(count, 7);
 }
 
+TEST_F(ShippedEnemies, AShotThatStrikesAnEnemyShowsFleshOnASoldierAndMetalOnAMachine) {
+    const struct {
+        const char* unit;
+        const char* effect;
+    } cases[] = {{"Units/Soldier", "Effects/HitFlesh"},      {"Units/ArmedCar", "Effects/HitMetal"},
+                 {"Units/TroopCarrier", "Effects/HitMetal"}, {"Units/FieldCannon", "Effects/HitMetal"},
+                 {"Units/Gunship", "Effects/HitMetal"},      {"Units/RadarDish", "Effects/HitMetal"},
+                 {"Units/SupplyCrates", "Effects/HitMetal"}};
+    float x = -30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        game::units::Unit& unit = Make(c.unit, {x += 9, 0, 10});
+        t.Step();
+        // The unit's own receiver (a carrier's riders have theirs).
+        game::DamageReceiver* receiver = unit.Object().GetComponent<game::DamageReceiver>();
+        ASSERT_NE(receiver, nullptr);
+        const Vector3 point = unit.GetTransform().Position() + Vector3(0, 1, 0);
+        receiver->Contact(point);
+        t.Step(2);
+        const game::SpawnObject* shown = nullptr;
+        for (const game::SpawnObject* spawned : unit.Object().GetComponentsInChildren<game::SpawnObject>())
+            if (spawned->AssetGUID() == c.effect) shown = spawned;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_LT(glm::distance(shown->GetTransform().Position(), point), 1e-3f);
+        unit.Object().SetActive(false);
+    }
+}
+
 TEST_F(ShippedEnemies, TheSoldierTurnsAggressiveAimsAndHisBodyIsARagdollOfJointedParts) {
     engine::SceneObject& ground = t.Make("Ground");
     ground.GetTransform().SetPosition({0, -0.5f, 0});
