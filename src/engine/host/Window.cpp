@@ -113,6 +113,8 @@ void Window::FollowVerticalSync() {
     _swapInterval = interval;
     if (SDL_GL_SetSwapInterval(interval) != 0)
         Log::Warning("the display driver refuses the swap interval {}: {}", interval, SDL_GetError());
+    else
+        Log::Info("Swap interval {}", interval);
 }
 
 void Window::SetPaused(bool paused) {
