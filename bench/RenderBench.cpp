@@ -23,7 +23,8 @@ struct DrawingWorld {
     DrawingWorld() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         world.CreateScene("bench");
-        window = std::make_unique<engine::Window>(world, engine::WindowOptions{.vsync = false});
+        world.GetTime().vSyncCount = 0;
+        window = std::make_unique<engine::Window>(world, engine::WindowOptions{});
         graphics = std::make_unique<engine::Graphics>(world);
         graphics->StartDrawing();
     }

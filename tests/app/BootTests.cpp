@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameEngine.h"
 #include "app/Options.h"
 #include "engine/EngineClasses.h"
 #include "engine/content/AssetCatalogue.h"
@@ -152,6 +153,32 @@ TEST_F(Boot, TheProgramBootsTheShippedContentAndQuitsCleanlyOnSigterm) {
     EXPECT_LT(quit, run.errors.find("Stopped after"));
     // No error line of the program's own log.
     EXPECT_FALSE(std::regex_search(run.errors, std::regex(R"(\d error )"))) << run.errors;
+}
+
+// The shipped start turns vertical sync off, and the window follows: each frame waits for the host's own 60 Hz
+// pacing only, not for the display as well.
+TEST_F(Boot, TheShippedStartHasTheWindowAskForNoVerticalSync) {
+    const char* shipped = std::getenv("IRONSTRIDE_CONTENT");
+    ASSERT_NE(shipped, nullptr);
+    options.content = shipped;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::unique_ptr<app::GameEngine> game;
+    try {
+        game = std::make_unique<app::GameEngine>(
+            options, app::GameEngine::Settings{.audio = {.output = engine::AudioOptions::Output::Loopback}});
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    ASSERT_TRUE(game->window);
+    EXPECT_EQ(game->window->SwapInterval(), 1);
+    ASSERT_TRUE(app::Boot(game->catalogue, options));
+    for (int frame = 0; frame < 2; ++frame) {
+        game->window->BeforeFrame();
+        game->world.Frame(1.0f / 60.0f);
+        game->window->AfterFrame();
+    }
+    EXPECT_EQ(game->window->SwapInterval(), 0);
+    EXPECT_EQ(game->host.TargetFrameRate(), 60);
 }
 
 }  // namespace

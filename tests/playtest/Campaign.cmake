@@ -1,25 +1,35 @@
-# The campaign from an empty save, played by touches until LEVELS levels are won: the automatic player must reach
-# that (a lost level is tried again, three times at most) without an error line, shop at least one upgrade step, and
-# every weapon that it held over the campaign must have spent a round. Every attempt's fights must show what they
-# are made of: a hit effect where a shot strikes, the riders of a vehicle that has stopped turning on the walker, no
+# The campaign from an empty save, played by touches until LEVELS levels are won, each lost once first: the automatic
+# player must reach that (a lost level is tried again, three times at most) without an error line, shop at least one
+# upgrade step, every weapon that it held over the campaign must have spent a round, and the mixer must have started
+# every single sound of the audio configuration at least once. Every attempt's fights must show what they are made
+# of: a hit effect where a shot strikes, the riders of a vehicle that has stopped turning on the walker, no
 # navigation agent stuck on its path, and a weapon flash on a change of hand whenever both hands hold one; target
-# pointers must show in some attempt. Prints the weapons fired.
+# pointers must show in some attempt. Prints the weapons fired and the sounds played.
 #
 # cmake -DPLAYTEST=... -DCONTENT=... -DWORK=... -DLEVELS=... -DSEED=... -P Campaign.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} --levels ${LEVELS} --seed ${SEED} --saves ${WORK}
+execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} --levels ${LEVELS} --seed ${SEED} --lose-first
+                        --saves ${WORK}
                 OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
 file(REMOVE_RECURSE ${WORK})
-message(STATUS "ironstride-playtest --levels ${LEVELS} --seed ${SEED}:\n${lines}")
+message(STATUS "ironstride-playtest --levels ${LEVELS} --seed ${SEED} --lose-first:\n${lines}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "ironstride-playtest exited with ${code}:\n${log}")
 endif()
 
+# A content file as JSON, its comment lines taken out.
+function(read_content out name)
+  file(READ ${CONTENT}/${name} text)
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 set(held)
 set(fired)
 set(upgrades 0)
+set(heard)
 string(STRIP "${lines}" lines)
 string(REPLACE "\n" ";" lines "${lines}")
 set(pointers 0)
@@ -53,6 +63,15 @@ foreach(line IN LISTS lines)
   math(EXPR pointers "${pointers} + ${shown}")
   string(JSON bought GET "${line}" upgrades)
   math(EXPR upgrades "${upgrades} + ${bought}")
+  string(JSON sounds GET "${line}" sounds)
+  string(JSON count LENGTH "${sounds}")
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+      string(JSON key MEMBER "${sounds}" ${index})
+      list(APPEND heard ${key})
+    endforeach()
+  endif()
   foreach(key held fired)
     string(JSON count LENGTH "${line}" weapons_${key})
     if(count GREATER 0)
@@ -66,7 +85,8 @@ foreach(line IN LISTS lines)
 endforeach()
 list(REMOVE_DUPLICATES held)
 list(REMOVE_DUPLICATES fired)
-message(STATUS "weapons fired: ${fired}; upgrade steps bought: ${upgrades}")
+list(REMOVE_DUPLICATES heard)
+message(STATUS "weapons fired: ${fired}; upgrade steps bought: ${upgrades}; sounds played: ${heard}")
 if(pointers EQUAL 0)
   message(FATAL_ERROR "no target pointer showed")
 endif()
@@ -76,5 +96,19 @@ endif()
 foreach(weapon IN LISTS held)
   if(NOT weapon IN_LIST fired)
     message(FATAL_ERROR "${weapon} was held but never fired")
+  endif()
+endforeach()
+
+read_content(config Audio/AudioConfig.asset.json)
+string(JSON datas GET "${config}" _audioDatas)
+string(JSON count LENGTH "${datas}")
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+  string(JSON key MEMBER "${datas}" ${index})
+  string(JSON data GET "${datas}" ${key})
+  read_content(asset ${data}.asset.json)
+  string(JSON type GET "${asset}" "$type")
+  if(type STREQUAL "SingleAudioData" AND NOT key IN_LIST heard)
+    message(FATAL_ERROR "the sound ${key} was never played")
   endif()
 endforeach()

@@ -162,10 +162,20 @@ void Fight::Step() {
         _driver.Progress("a step towards the enemy");
     }
     if (_passive) {
-        if (nearest->distance > PassiveStopMetres)
-            Walk(*player, nearest->position);
-        else
+        if (nearest->distance <= PassiveStopMetres) {
             Lift(_walk);
+            return;
+        }
+        // A stick that the game stopped under the finger (the tutorial's aim step) is let go and touched afresh.
+        if (_walk.at && now >= _walkCheck && glm::length(*player - _walkFrom) < BlockedMetres) {
+            Lift(_walk);
+            return;
+        }
+        if (!_walk.at || now >= _walkCheck) {
+            _walkCheck = now + BlockedSeconds;
+            _walkFrom = *player;
+        }
+        Walk(*player, nearest->position);
         return;
     }
     const std::vector<screens::Hand> hands = screens::Hands(_driver);

@@ -20,6 +20,7 @@
 #include "playtest/Driver.h"
 #include "playtest/FightTallies.h"
 #include "playtest/Road.h"
+#include "playtest/ScreenTallies.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Settings {
     std::string saves;
     std::string content;
     bool passive = false;
+    bool loseFirst = false;
     bool trace = false;
     std::string skill = "default";
     std::string screenshots;
@@ -82,7 +84,10 @@ int Play(const Settings& settings, app::Options options) {
     driver.AddTally<playtest::EnemyTally>();
     driver.AddTally<playtest::EffectTally>();
     driver.AddTally<playtest::HighlightTally>();
+    driver.AddTally<playtest::TutorialHintTally>();
+    driver.AddTally<playtest::SoundTally>();
     playtest::Road road(driver, {.passive = settings.passive,
+                                 .loseFirst = settings.loseFirst,
                                  .trace = settings.trace,
                                  .skill = settings.skill == "novice" ? playtest::Skill::Novice() : playtest::Skill{},
                                  .seed = settings.seed});
@@ -119,11 +124,11 @@ int Run(int argc, char** argv) {
         "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), errors (the --expect-error lines), with "
         "--screenshots draw_ms_median and\n"
         "draw_calls_max; then what the game did, counted from its own objects: pointer_frames (frames in which a\n"
-        "target pointer showed), enemies (enemy units shown), enemies_fired (those that fired), idle_riders (riders "
-        "of\n"
-        "a stopped vehicle still alive and not aiming 3 s later), effects (each effect template's name and how many\n"
-        "times one showed), highlights (weapon flashes on a change of hand). Between levels it shops in the\n"
-        "workshop, unless --passive.\n"
+        "target pointer showed), enemies (enemy units shown), enemies_fired (those that fired), idle_riders\n"
+        "(riders of a stopped vehicle still alive and not aiming 3 s later), effects (each effect template's name\n"
+        "and how many times one showed), highlights (weapon flashes on a change of hand), tutorial_hints (the\n"
+        "tutorial's hints that showed: motion, aim) and sounds (audio key to the plays that the mixer started).\n"
+        "Between levels it shops in the workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
         "3 a stall (no progress for --stall seconds of game time); 4 an error line in the log; 5 the game could not\n"
         "start.");
@@ -136,6 +141,9 @@ int Run(int argc, char** argv) {
     cli.add_option("--saves", settings.saves, "the saves folder, kept (default: a fresh one, removed at the end)");
     cli.add_option("--content", settings.content, "the content folder (default: the one beside the program)");
     cli.add_flag("--passive", settings.passive, "walk into the fight and never fire; one attempt");
+    cli.add_flag("--lose-first", settings.loseFirst,
+                 "play the first attempt at each level as --passive does, and fight in the next ones")
+        ->excludes("--passive");
     cli.add_option("--skill", settings.skill,
                    "default: reacts at once and aims true; novice: reacts to a new target, fight or hit after 0.5 s "
                    "of game time, drags at most 700 pixels a second at 720 pixels high, aims up to 1.5 degrees off "

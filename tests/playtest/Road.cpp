@@ -58,8 +58,9 @@ std::optional<Attempt> Road::Play(int attempt) {
     driver.Progress(fmt::format("the workshop screen of level {}", result.level));
     driver.Picture(pictures + "-workshop");
     driver.Frame();
+    const bool passive = _style.passive || (_style.loseFirst && attempt == 1);
     const int bought = _workshop.Bought();
-    if (!_style.passive && Stopped(_workshop.Shop(pictures + "-shop"))) return std::nullopt;
+    if (!passive && Stopped(_workshop.Shop(pictures + "-shop"))) return std::nullopt;
     result.upgrades = _workshop.Bought() - bought;
 
     if (Stopped(TapUntil([&] { return screens::StartButton(driver); }, [&] { return screens::LevelStarted(driver); })))
@@ -72,7 +73,7 @@ std::optional<Attempt> Road::Play(int attempt) {
 
     {
         // Each attempt's errors come from a seed of its own, so that a retry is not the same play again.
-        Fight fight(driver, _style.passive, pictures, _style.trace, _style.skill,
+        Fight fight(driver, passive, pictures, _style.trace, _style.skill,
                     _style.seed * 1000003u + static_cast<std::uint64_t>(result.level) * 101u +
                         static_cast<std::uint64_t>(attempt));
         if (Stopped(driver.RunUntil([&] {

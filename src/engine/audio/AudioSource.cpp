@@ -87,7 +87,7 @@ void AudioSource::SetDistances(float minDistance, float maxDistance) {
 void AudioSource::Play() {
     if (!_system || !_clip) return;
     Follow();
-    _system->Play(_handle);
+    _system->Start(_handle, *_clip);
 }
 
 void AudioSource::Pause() {

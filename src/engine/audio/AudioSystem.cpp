@@ -264,6 +264,11 @@ void AudioSystem::Play(std::uint32_t handle) {
     alSourcePlay(handle);
 }
 
+void AudioSystem::Start(std::uint32_t handle, const AudioClip& clip) {
+    Play(handle);
+    if (State(handle) == SourceState::Playing) ++_startedPlays[clip.CatalogueName()];
+}
+
 void AudioSystem::Pause(std::uint32_t handle) {
     if (!_device || !handle) return;
     _device->Use();

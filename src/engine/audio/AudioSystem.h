@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Maths.h"
@@ -54,6 +56,10 @@ public:
     const std::vector<float>& Captured() const { return _captured; }
     void ClearCaptured() { _captured.clear(); }
 
+    // The plays that the mixer started, by the clip's catalogue name, since the system was made: a source's Play counts
+    // when its source is then playing.
+    const std::map<std::string, int>& StartedPlays() const { return _startedPlays; }
+
     void Update(float deltaSeconds) override;
 
 private:
@@ -71,6 +77,8 @@ private:
     // Places a source in the world, or (null) on the listener, unattenuated.
     void Place(std::uint32_t handle, const Vector3* position);
     void Play(std::uint32_t handle);
+    // Plays from the start, and counts the start once the source plays.
+    void Start(std::uint32_t handle, const AudioClip& clip);
     void Pause(std::uint32_t handle);
     void Stop(std::uint32_t handle);
     SourceState State(std::uint32_t handle) const;
@@ -85,6 +93,7 @@ private:
     std::vector<AudioSource*> _sources;
     std::vector<float> _captured;
     std::vector<float> _scratch;
+    std::map<std::string, int> _startedPlays;
     double _pendingFrames = 0;
     bool _capturing = false;
 };

@@ -72,7 +72,7 @@ Window::Window(World& world, WindowOptions options) : _world(world) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw WindowError("this display has no OpenGL ES 3.0, which the game needs: " + reason);
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    FollowVerticalSync();
     RefreshScreen();
     const Screen& screen = _world.GetScreen();
     Log::Info("Window {}x{} on {} with {}", screen.width, screen.height, Driver(), version);
@@ -105,6 +105,16 @@ void Window::RefreshScreen() {
         screen.height = h;
     }
     if (points > 0) screen.dpiScale = static_cast<float>(w) / static_cast<float>(points);
+}
+
+void Window::FollowVerticalSync() {
+    const int interval = std::max(0, _world.GetTime().vSyncCount);
+    if (interval == _swapInterval) return;
+    _swapInterval = interval;
+    if (SDL_GL_SetSwapInterval(interval) != 0)
+        Log::Warning("the display driver refuses the swap interval {}: {}", interval, SDL_GetError());
+    else
+        Log::Info("Swap interval {}", interval);
 }
 
 void Window::SetPaused(bool paused) {

@@ -25,7 +25,9 @@ inline std::shared_ptr<engine::AudioClip> Sine(float seconds, float hertz = 440,
     for (std::size_t i = 0; i < frames; ++i)
         samples[i] = static_cast<std::int16_t>(
             16384 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i) / static_cast<double>(rate)));
-    return std::make_shared<engine::AudioClip>("sine", rate, 1, std::move(samples));
+    auto clip = std::make_shared<engine::AudioClip>("sine", rate, 1, std::move(samples));
+    clip->SetCatalogueName("Sounds/Sine");
+    return clip;
 }
 
 // A real world on the fixed clock whose sound goes through the loopback device, every mixed sample kept.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "engine/audio/AudioFixture.h"
 #include "support/LogCapture.h"
@@ -59,6 +61,9 @@ TEST(AudioSource, IsSilentOnceStoppedOrMutedOrPaused) {
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_GT(w.Peak(-1, 21, 25), 0.2f);
     EXPECT_NEAR(source.Time(), at + 5.0f / 60.0f, 0.01f);
+
+    // The mixer counts each play from the start, not the return from a pause.
+    EXPECT_EQ(w.audio.StartedPlays(), (std::map<std::string, int>{{"Sounds/Sine", 2}}));
 }
 
 TEST(AudioSource, KeepsALoopedClipGoingAndEndsAnotherByItself) {

@@ -71,6 +71,19 @@ TEST(Window, KeepsTheScreenAtTheDrawableSizeAndRaisesPauseOnceEachWay) {
     EXPECT_TRUE(t.world.QuitRequested());
 }
 
+// The driver is asked for the world's vertical sync: one interval until the game turns it off, then none.
+TEST(Window, AsksTheDriverForTheWorldsVerticalSyncBeforeEachFrame) {
+    WindowWorld t;
+    if (!t.window) GTEST_SKIP() << t.reason;
+    EXPECT_EQ(t.window->SwapInterval(), 1);
+    t.world.GetTime().vSyncCount = 0;
+    t.window->BeforeFrame();
+    EXPECT_EQ(t.window->SwapInterval(), 0);
+    t.world.GetTime().vSyncCount = 2;
+    t.window->BeforeFrame();
+    EXPECT_EQ(t.window->SwapInterval(), 2);
+}
+
 TEST(Window, HandsDeviceEventsToListenersInScreenPixelsFromTheBottomLeft) {
     WindowWorld t;
     if (!t.window) GTEST_SKIP() << t.reason;

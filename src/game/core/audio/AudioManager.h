@@ -23,6 +23,8 @@ public:
 
     // The sound stored under exactly `key`, or null when there is none.
     std::shared_ptr<AudioData> GetAudioData(std::string_view key) const;
+    // Every sound by key.
+    const std::map<std::string, std::shared_ptr<AudioData>>& AudioDatas() const { return _audioDatas; }
 
     // For configurations put together in code.
     void SetAudioData(std::string key, std::shared_ptr<AudioData> data) {
@@ -41,6 +43,8 @@ public:
     void Initialize() override {}
     // The configuration's sound under `key`; null when it holds none (or there is no configuration).
     std::shared_ptr<AudioData> GetAudioData(std::string_view key) const;
+    // None before injection.
+    const std::shared_ptr<AudioConfig>& GetAudioConfig() const { return _audioConfig; }
 
     void Construct(std::shared_ptr<AudioConfig> audioConfig) { _audioConfig = std::move(audioConfig); }
 

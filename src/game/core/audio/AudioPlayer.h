@@ -22,7 +22,8 @@ class AudioManager;
 // Plays the sound of its key through an authored audio source. It finds its sound when its services are injected:
 // a player of a loaded scene is injected before it wakes, one made from a template wakes first, and each kind takes
 // its sound at whichever of the two comes last. Disabling it stops it. Play, Pause, Resume, Stop, Mute and Unmute
-// can be called from authored events.
+// can be called from authored events; a clip event's "Play" starts the sound without waiting for it (a walker's
+// footsteps on its walk).
 class AudioPlayer : public engine::Component {
 public:
     static void Describe(engine::Fields<AudioPlayer>& fields);
@@ -36,6 +37,8 @@ public:
     virtual engine::Task<> Stop() = 0;
     virtual void Mute();
     virtual void Unmute();
+    // Play, not waited for: the operation of clip events.
+    void StartPlaying() { Play(); }
 
     bool IsConstructed() const { return _isConstructed; }
     // A play is under way: from its start until its sound ends or it is stopped (paused included).

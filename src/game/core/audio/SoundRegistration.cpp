@@ -1,3 +1,4 @@
+#include "engine/animation/Operations.h"
 #include "engine/content/Fields.h"
 #include "game/Registration.h"
 #include "game/core/audio/AudioManager.h"
@@ -62,6 +63,7 @@ void RegisterSoundClasses(engine::ClassRegistry& registry) {
     Add<AutoSingleAudioPlayer, SingleAudioPlayer>(registry, "AutoSingleAudioPlayer");
     Add<AutoPlaylistAudioPlayer, PlaylistAudioPlayer>(registry, "AutoPlaylistAudioPlayer");
     Add<InteractableSingleAudioPlayer, SingleAudioPlayer>(registry, "InteractableSingleAudioPlayer");
+    engine::AddOperation(registry, "Play", &AudioPlayer::StartPlaying);
 }
 
 }  // namespace game

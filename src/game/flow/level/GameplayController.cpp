@@ -54,24 +54,24 @@ void GameplayController::Constrict(UiManager& uiManager, LoadingManager& loading
 }
 
 engine::Task<> GameplayController::SetUp() {
-    _workshopScreen = co_await _uiManager->ShowUiElement<WorkshopScreen>(ScreensLayer);
-    _workshopShown = static_cast<bool>(_workshopScreen);
-    _workshopScreen->SetMissionText(_missionText);
+    const engine::Ref<WorkshopScreen> workshop = co_await _workshopScreen.Show(*_uiManager, ScreensLayer);
+    if (!workshop) co_return;
+    workshop->SetMissionText(_missionText);
 
     if (_rewardPartController) {
         std::shared_ptr<ItemData> item = co_await _rewardPartController->TryReward();
-        if (item) _workshopScreen->GetNewItem(item);
+        if (item) workshop->GetNewItem(item);
     }
 
     // The level starts on the press, not on a click.
-    _workshopScreen->StartMission()->OnPointerDown.Subscribe(this, &GameplayController::LevelStart);
+    workshop->StartMission()->OnPointerDown.Subscribe(this, &GameplayController::LevelStart);
     _isConstructed = true;
 }
 
 void GameplayController::LevelStart() {
     _analyticsManager->StartLevel(LevelName());
-    if (_workshopScreen && _workshopScreen->StartMission())
-        _workshopScreen->StartMission()->OnPointerDown.Unsubscribe(this, &GameplayController::LevelStart);
+    if (const engine::Ref<WorkshopScreen>& workshop = _workshopScreen.Get(); workshop && workshop->StartMission())
+        workshop->StartMission()->OnPointerDown.Unsubscribe(this, &GameplayController::LevelStart);
     OnLevelStarted.Raise();
     StartLevel();
 }
@@ -81,22 +81,20 @@ engine::Task<> GameplayController::StartLevel() {
     Activate();
     co_await engine::Delay(HudDelayMilliseconds);
 
-    // A level that ended within that second shows no HUD over its end screen.
-    if (_isLevelEnded) {
-        Hide(_workshopScreen, _workshopShown);
-        co_return;
-    }
+    // A level that ended, or was restarted, before its HUD is up shows none of it: HideAllUi has let both go, and
+    // each yields none, also when that happens while it is being made.
+    const engine::Ref<InGameScreen> screen = co_await _inGameScreen.Show(*_uiManager, ScreensLayer);
+    _workshopScreen.LetGo(_uiManager);
+    if (!screen) co_return;
+    screen->SetMissionText(_missionText);
 
-    _inGameScreen = co_await _uiManager->ShowUiElement<InGameScreen>(ScreensLayer);
-    _inGameShown = static_cast<bool>(_inGameScreen);
-    _inGameScreen->SetMissionText(_missionText);
-    Hide(_workshopScreen, _workshopShown);
-
-    _joystickController = _uiManager->GetUiElement<JoystickController>();
-    if (!_joystickController)
-        _joystickController = co_await _uiManager->ShowUiElement<JoystickController>(JoystickLayer);
-    _joystickShown = static_cast<bool>(_joystickController);
-    _directionProvider = _joystickController->DirectionProvider();
+    engine::Ref<JoystickController> joystick = _uiManager->GetUiElement<JoystickController>();
+    if (joystick)
+        _joystickController.Adopt(joystick);
+    else
+        joystick = co_await _joystickController.Show(*_uiManager, JoystickLayer);
+    if (!_joystickController.IsShown()) co_return;
+    _directionProvider = joystick->DirectionProvider();
     _isLevelStarted = true;
 }
 
@@ -135,12 +133,12 @@ engine::Task<> GameplayController::FinishLevel(bool result) {
     engine::Ref<WinScreen> screen;
     if (result) {
         _levelsManager->IncreaseLevel();
-        screen = co_await _uiManager->ShowUiElement<WinScreen>(EndScreensLayer);
+        screen = co_await _abstractScreen.Show(*_uiManager, EndScreensLayer);
     } else {
-        screen = co_await _uiManager->ShowUiElement<WinScreen>(EndScreensLayer, typeid(LoseScreen));
+        screen = co_await _abstractScreen.Show(*_uiManager, EndScreensLayer, typeid(LoseScreen));
     }
-    _abstractScreen = screen;
-    _endScreenShown = static_cast<bool>(screen);
+    // None when the controller let it go meanwhile.
+    if (!screen) co_return;
     screen->GetButton()->OnPointerClick.Subscribe(this, &GameplayController::LoadLevel);
     screen->SetMoney(money);
 }
@@ -156,44 +154,39 @@ std::int32_t GameplayController::CalculateReward(bool result) const {
 
 void GameplayController::HideAllUi() {
     if (!_uiManager) return;
-    if (_joystickShown) {
-        if (auto joystick =
-                _joystickController ? _joystickController->DirectionProvider().As<Joystick>() : engine::Ref<Joystick>())
-            joystick->DisableJoystick();
-        Hide(_joystickController, _joystickShown);
-    }
-    Hide(_inGameScreen, _inGameShown);
+    if (const engine::Ref<JoystickController>& element = _joystickController.Get();
+        element && _joystickController.IsShown())
+        if (auto joystick = element->DirectionProvider().As<Joystick>()) joystick->DisableJoystick();
+    _joystickController.LetGo(_uiManager);
+    _inGameScreen.LetGo(_uiManager);
 }
 
 void GameplayController::LoadLevel() {
-    if (auto end = _abstractScreen.As<WinScreen>(); end && end->GetButton())
+    if (const engine::Ref<WinScreen>& end = _abstractScreen.Get(); end && end->GetButton())
         end->GetButton()->OnPointerClick.Unsubscribe(this, &GameplayController::LoadLevel);
-    Hide(_abstractScreen, _endScreenShown);
+    _abstractScreen.LetGo(_uiManager);
     _loadingManager->Load(_levelsManager->GetCurrentLevelData()->GetLoadingData());
 }
 
 void GameplayController::UpdateMissionText(const std::string& missionText) {
-    if (_inGameScreen) _inGameScreen->SetMissionText(missionText);
+    if (const engine::Ref<InGameScreen>& screen = _inGameScreen.Get()) screen->SetMissionText(missionText);
 }
 
 std::string GameplayController::LevelName() const {
     return fmt::format("Level {}", _levelsManager->CurrentLevel() - 1);
 }
 
-void GameplayController::Hide(engine::Ref<UiElement> element, bool& shown) {
-    if (!shown) return;
-    shown = false;
-    if (_uiManager) _uiManager->HideUiElement(std::move(element));
-}
+engine::Ref<AbstractScreen> GameplayController::EndScreen() const { return _abstractScreen.Get(); }
 
 void GameplayController::OnDestroy() {
-    if (_workshopScreen && _workshopScreen->StartMission())
-        _workshopScreen->StartMission()->OnPointerDown.Unsubscribe(this, &GameplayController::LevelStart);
-    if (auto end = _abstractScreen.As<WinScreen>(); end && end->GetButton())
+    if (const engine::Ref<WorkshopScreen>& workshop = _workshopScreen.Get(); workshop && workshop->StartMission())
+        workshop->StartMission()->OnPointerDown.Unsubscribe(this, &GameplayController::LevelStart);
+    if (const engine::Ref<WinScreen>& end = _abstractScreen.Get(); end && end->GetButton())
         end->GetButton()->OnPointerClick.Unsubscribe(this, &GameplayController::LoadLevel);
     HideAllUi();
-    Hide(_workshopScreen, _workshopShown);
-    Hide(_abstractScreen, _endScreenShown);
+    if (!_uiManager) return;
+    _workshopScreen.LetGo(_uiManager);
+    _abstractScreen.LetGo(_uiManager);
 }
 
 engine::Task<> WaitForLevelStart(engine::Ref<GameplayController> controller) {

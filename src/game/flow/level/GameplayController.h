@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Flow.h"
 #include "game/flow/level/ILevelBehavior.h"
+#include "game/ui/framework/ShownElement.h"
 
 namespace engine {
 template <class T>
@@ -27,7 +28,7 @@ class LevelsManager;
 class LoadingManager;
 class RewardPartController;
 class RewardsManager;
-class UiElement;
+class WinScreen;
 class UiManager;
 class WorkshopScreen;
 
@@ -48,18 +49,19 @@ public:
 
     bool IsConstructed() const { return _isConstructed; }
     bool IsLevelStarted() const { return _isLevelStarted; }
-    const engine::Ref<InGameScreen>& GetInGameScreen() const { return _inGameScreen; }
-    const engine::Ref<WorkshopScreen>& GetWorkshopScreen() const { return _workshopScreen; }
+    const engine::Ref<InGameScreen>& GetInGameScreen() const { return _inGameScreen.Get(); }
+    const engine::Ref<WorkshopScreen>& GetWorkshopScreen() const { return _workshopScreen.Get(); }
     // The joystick; null until the level has started.
     const engine::Ref<IDirectionProvider>& DirectionProvider() const { return _directionProvider; }
     std::int32_t KilledEnemies() const { return _killedEnemies; }
     // The win or lose screen once the level has ended; null before.
-    const engine::Ref<AbstractScreen>& EndScreen() const { return _abstractScreen; }
+    engine::Ref<AbstractScreen> EndScreen() const;
 
     // Starts the end of the level; only the first call has an effect.
     void EndLevel(bool result);
     void EnemyKilled() { ++_killedEnemies; }
-    // Stops the joystick and hides the joystick element and the in-game screen; what is not shown yet is skipped.
+    // Stops the joystick and hides the joystick element and the in-game screen for good: either of them still being
+    // shown is taken down as it arrives, and the level's start shows neither after this.
     void HideAllUi();
     // Hides the end screen and loads the current level's scenes.
     void LoadLevel();
@@ -86,26 +88,23 @@ private:
     engine::Task<> FinishLevel(bool result);
     std::int32_t CalculateReward(bool result) const;
     std::string LevelName() const;
-    void Hide(engine::Ref<UiElement> element, bool& shown);
 
     std::vector<std::shared_ptr<ILevelBehavior>> _levelBehaviors;
     engine::Ref<RewardPartController> _rewardPartController;
     std::string _missionText;
     engine::Ref<IDirectionProvider> _directionProvider;
-    engine::Ref<InGameScreen> _inGameScreen;
-    engine::Ref<WorkshopScreen> _workshopScreen;
-    engine::Ref<AbstractScreen> _abstractScreen;
-    engine::Ref<JoystickController> _joystickController;
+    // The screens this controller shows, each with its own state: a level's end, a restart or the controller's going
+    // lets each go, also while it is still being made.
+    ShownElement<InGameScreen> _inGameScreen;
+    ShownElement<WorkshopScreen> _workshopScreen;
+    // The win or the lose screen.
+    ShownElement<WinScreen> _abstractScreen;
+    ShownElement<JoystickController> _joystickController;
     UiManager* _uiManager = nullptr;
     LoadingManager* _loadingManager = nullptr;
     LevelsManager* _levelsManager = nullptr;
     RewardsManager* _rewardsManager = nullptr;
     AnalyticsManager* _analyticsManager = nullptr;
-    // Which of the screens this controller still shows (the references stay set after hiding).
-    bool _workshopShown = false;
-    bool _inGameShown = false;
-    bool _joystickShown = false;
-    bool _endScreenShown = false;
     bool _isConstructed = false;
     bool _isLevelStarted = false;
     bool _isLevelEnded = false;

@@ -34,63 +34,65 @@ void TutorialController::Constrict(UiManager& uiManager) {
 }
 
 engine::Task<> TutorialController::SetUp() {
-    _tutorialScreen = co_await _uiManager->ShowUiElement<TutorialScreen>(ScreensLayer);
-    _screenShown = static_cast<bool>(_tutorialScreen);
-    // Gone while the screen was being made: it goes too.
-    if (!IsActiveAndEnabled()) {
-        OnDisable();
-        co_return;
-    }
-    if (_motionHintPending) ShowMotionHint(true);
+    // A controller that goes while its screen is being made lets it go: the screen is taken down as it arrives, and
+    // this flow ends with the controller. One that is not yet enabled (a scene still being built) keeps it.
+    if (!co_await _tutorialScreen.Show(*_uiManager, ScreensLayer)) co_return;
+    // A pooled screen comes back as the last tutorial left it: its hints follow this one's steps.
+    ShowMotionHint(_motionStep == MotionStep::Hinted);
+    ShowAimHint(false);
 
     // The in-game screen comes a second after the level's start.
-    while (!(_inGameScreen = _uiManager->GetUiElement<InGameScreen>())) co_await engine::NextFrame{};
-    _inGameScreen->AimButton()->SetActive(false);
-    _inGameScreen->SetIsTutorial(true);
+    engine::Ref<InGameScreen> screen;
+    while (!(screen = _uiManager->GetUiElement<InGameScreen>())) co_await engine::NextFrame{};
+    screen->AimButton()->SetActive(false);
+    screen->SetIsTutorial(true);
 
-    while (!(_joystickController = _uiManager->GetUiElement<JoystickController>())) co_await engine::NextFrame{};
-    if (const engine::Ref<IDirectionProvider>& provider = _joystickController->DirectionProvider()) {
-        provider->OnDirectionChanged().Subscribe(this, &TutorialController::MotionTutorialDisabled);
-        _motionSubscribed = true;
-    }
-    _hudTaken = true;
-    if (_aimStepAsked) StartAimStep();
+    engine::Ref<JoystickController> joystick;
+    while (!(joystick = _uiManager->GetUiElement<JoystickController>())) co_await engine::NextFrame{};
+    if (_motionStep != MotionStep::Done)
+        if (const engine::Ref<IDirectionProvider>& provider = joystick->DirectionProvider()) {
+            provider->OnDirectionChanged().Subscribe(this, &TutorialController::MotionTutorialDisabled);
+            _motionSource = provider;
+        }
+    _inGameScreen = screen;
+    _joystickController = joystick;
+    if (_aimStep == AimStep::Asked) StartAimStep();
 }
 
 void TutorialController::OnFirstFrame() {
     if (_gameplayController) _gameplayController->OnLevelStarted.Subscribe(this, &TutorialController::LevelStarted);
 }
 
+// The hint shows now, or as soon as the tutorial screen is up.
 void TutorialController::LevelStarted() {
     _gameplayController->OnLevelStarted.Unsubscribe(this, &TutorialController::LevelStarted);
-    if (_screenShown)
-        ShowMotionHint(true);
-    else
-        _motionHintPending = true;
+    if (_motionStep != MotionStep::BeforeStart) return;
+    _motionStep = MotionStep::Hinted;
+    ShowMotionHint(true);
 }
 
 void TutorialController::MotionTutorialDisabled(engine::Vector2) {
-    if (_motionSubscribed && _joystickController && _joystickController->DirectionProvider())
-        _joystickController->DirectionProvider()->OnDirectionChanged().Unsubscribe(
-            this, &TutorialController::MotionTutorialDisabled);
-    _motionSubscribed = false;
-    _motionHintPending = false;
+    StopListeningToMotion();
+    _motionStep = MotionStep::Done;
     for (const engine::Ref<engine::SceneObject>& object : _startDisableObjects)
         if (object) object->SetActive(false);
     ShowMotionHint(false);
 }
 
+void TutorialController::StopListeningToMotion() {
+    if (const engine::Ref<IDirectionProvider> source = std::exchange(_motionSource, {}))
+        source->OnDirectionChanged().Unsubscribe(this, &TutorialController::MotionTutorialDisabled);
+}
+
 void TutorialController::NextStep() {
-    if (_aimStepAsked) return;
-    _aimStepAsked = true;
-    if (_hudTaken) StartAimStep();
+    if (_aimStep != AimStep::NotAsked) return;
+    _aimStep = AimStep::Asked;
+    if (_inGameScreen && _joystickController) StartAimStep();
 }
 
 void TutorialController::StartAimStep() {
-    if (_aimStepTaken || !_inGameScreen) return;
-    _aimStepTaken = true;
-    if (_joystickController)
-        if (auto joystick = _joystickController->DirectionProvider().As<Joystick>()) joystick->DisableJoystick();
+    _aimStep = AimStep::Taken;
+    if (auto joystick = _joystickController->DirectionProvider().As<Joystick>()) joystick->DisableJoystick();
 
     _inGameScreen->SetIsTutorial(false);
     const engine::Ref<Button>& aimButton = _inGameScreen->AimButton();
@@ -127,18 +129,14 @@ void TutorialController::EnemyKilled() {
 
 // Only while this tutorial shows the screen: a pooled one belongs to whoever shows it next.
 void TutorialController::ShowMotionHint(bool shown) {
-    if (_screenShown && _tutorialScreen) _tutorialScreen->TutorMotion(shown);
+    if (_tutorialScreen.IsShown() && _tutorialScreen.Get()) _tutorialScreen.Get()->TutorMotion(shown);
 }
 
 void TutorialController::ShowAimHint(bool shown) {
-    if (_screenShown && _tutorialScreen) _tutorialScreen->TutorAim(shown);
+    if (_tutorialScreen.IsShown() && _tutorialScreen.Get()) _tutorialScreen.Get()->TutorAim(shown);
 }
 
-void TutorialController::OnDisable() {
-    if (!_screenShown) return;
-    _screenShown = false;
-    if (_uiManager) _uiManager->HideUiElement(_tutorialScreen);
-}
+void TutorialController::OnDisable() { _tutorialScreen.LetGo(_uiManager); }
 
 void TutorialController::OnDestroy() { Unsubscribe(); }
 
@@ -146,10 +144,7 @@ void TutorialController::OnDestroy() { Unsubscribe(); }
 // tutorial stays subscribed to them.
 void TutorialController::Unsubscribe() {
     if (_gameplayController) _gameplayController->OnLevelStarted.Unsubscribe(this, &TutorialController::LevelStarted);
-    if (_motionSubscribed && _joystickController && _joystickController->DirectionProvider())
-        _joystickController->DirectionProvider()->OnDirectionChanged().Unsubscribe(
-            this, &TutorialController::MotionTutorialDisabled);
-    _motionSubscribed = false;
+    StopListeningToMotion();
     if (_inGameScreen && _inGameScreen->AimButton()) {
         _inGameScreen->AimButton()->OnPointerDown.Unsubscribe(this, &TutorialController::HideTutor);
         _inGameScreen->AimButton()->OnPointerUp.Unsubscribe(this, &TutorialController::UnHideTutor);

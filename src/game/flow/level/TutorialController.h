@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Flow.h"
+#include "game/ui/framework/ShownElement.h"
 
 namespace engine {
 class SceneObject;
@@ -16,6 +17,7 @@ class Fields;
 namespace game {
 
 class GameplayController;
+class IDirectionProvider;
 class InGameScreen;
 class JoystickController;
 class TutorialScreen;
@@ -40,7 +42,7 @@ public:
     // Ends the tutorial; only the first call acts.
     void EnemyKilled();
 
-    const engine::Ref<TutorialScreen>& GetTutorialScreen() const { return _tutorialScreen; }
+    const engine::Ref<TutorialScreen>& GetTutorialScreen() const { return _tutorialScreen.Get(); }
     bool IsEnded() const { return _endTutorial; }
 
     // For controllers put together in code, before they are injected.
@@ -60,6 +62,7 @@ private:
     engine::Task<> SetUp();
     void LevelStarted();
     void MotionTutorialDisabled(engine::Vector2 direction);
+    void StopListeningToMotion();
     void StartAimStep();
     void HideTutor();
     void UnHideTutor();
@@ -68,21 +71,23 @@ private:
     void ShowAimHint(bool shown);
     void Unsubscribe();
 
+    // The motion step: before the level's start, its hint up until the stick's first move, done.
+    enum class MotionStep { BeforeStart, Hinted, Done };
+    // The aim step: not asked for yet, asked for before the HUD was up, taken place.
+    enum class AimStep { NotAsked, Asked, Taken };
+
     engine::Ref<GameplayController> _gameplayController;
     std::vector<engine::Ref<engine::SceneObject>> _startDisableObjects;
     UiManager* _uiManager = nullptr;
+    // Both set once the level's start has shown them: the HUD is taken, and the aim step can take place.
     engine::Ref<JoystickController> _joystickController;
     engine::Ref<InGameScreen> _inGameScreen;
-    engine::Ref<TutorialScreen> _tutorialScreen;
+    ShownElement<TutorialScreen> _tutorialScreen;
+    // The joystick whose first direction change ends the motion step; none when not listened to.
+    engine::Ref<IDirectionProvider> _motionSource;
+    MotionStep _motionStep = MotionStep::BeforeStart;
+    AimStep _aimStep = AimStep::NotAsked;
     bool _endTutorial = false;
-    // The set-up has taken the in-game screen and the joystick: the aim step can take place.
-    bool _hudTaken = false;
-    bool _aimStepAsked = false;
-    bool _aimStepTaken = false;
-    bool _motionSubscribed = false;
-    // The level started before the tutorial screen was up: the motion hint shows once it is.
-    bool _motionHintPending = false;
-    bool _screenShown = false;
 };
 
 }  // namespace game

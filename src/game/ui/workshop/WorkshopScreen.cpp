@@ -76,7 +76,8 @@ void WorkshopScreen::OnDisable() {
 engine::Routine WorkshopScreen::EnableFlow() {
     CheckActiveButton();
     while (!_isConstructed) co_await engine::NextFrame();
-    Show(_openWorkchop, _databaseManager->Contain(EquipmentRecords::LeftHand));
+    // What a pop-up that came meanwhile hides stays hidden until it is taken.
+    if (!_isNewItemShown) Show(_openWorkchop, _databaseManager->Contain(EquipmentRecords::LeftHand));
 
     // A left hand unlocked on an earlier visit whose pop-up was never answered (the game was left in between) is
     // still empty: it gets the weapon the pop-up would have given. The spawners listen only once the level is set
@@ -90,7 +91,7 @@ engine::Routine WorkshopScreen::EnableFlow() {
 engine::Routine WorkshopScreen::CheckActiveButton() {
     while (!_isConstructed) co_await engine::NextFrame();
     const std::int32_t level = _levelsManager->CurrentLevel();
-    Show(_levelCounter, level != 1);
+    Show(_levelCounter, level != 1 && !_isNewItemShown);
     if (level != 1 && _missionText) _missionText->SetText(fmt::format("MISSION {}", level - 1));
     ShowSlot(_leftHandButton, _leftHandButtonLock, _databaseManager->Contain(EquipmentRecords::LeftHand));
     ShowSlot(_bodyArmorButton, _bodyArmorButtonLock, _databaseManager->Contain(EquipmentRecords::Body));

@@ -6,6 +6,7 @@
 #include "LevelFixture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "game/flow/level/LevelBehaviors.h"
 
 namespace {
@@ -194,5 +195,86 @@ TEST_F(ShippedLevel, ABannerBeforeTheInGameScreenWaitsForIt) {
     EXPECT_TRUE(ShowsText(*controller.GetInGameScreen(), "MISSION COMPLETE!"));
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
+
+}  // namespace
+
+namespace {
+
+// A fresh start into a level whose part reward is still to come: the pop-up announces the item over the workshop,
+// whose counter, start button and WORKSHOP button stay hidden behind it until it is taken, also once the screen's
+// own checks have run.
+TEST_F(ShippedLevel, AFreshStartIntoANewItemKeepsTheWorkshopBehindItsPopUpUntilItIsTaken) {
+    testing_support::LogCapture log;
+    game.Play();
+    game.Step();
+    Get<game::LevelsManager>().IncreaseLevel();  // before the loading manager reads the level
+    game::GameplayController* controller = WaitForWorkshop();
+    ASSERT_NE(controller, nullptr);
+    game.RunUntil([&] { return !Get<game::LoadingManager>().IsLoading(); });
+    game.Run(1);
+    const engine::Ref<game::WorkshopScreen> workshop = controller->GetWorkshopScreen();
+    const auto shown = [&](const std::string& path) {
+        engine::Transform* found = workshop->Object().GetTransform().Find(path);
+        EXPECT_TRUE(found) << path;
+        return found && found->Object().ActiveInHierarchy();
+    };
+    ASSERT_TRUE(shown("UnlockItem"));
+    for (const char* control : {"MissionCounter", "Start", "OpenWorkshop"}) EXPECT_FALSE(shown(control)) << control;
+
+    game.Tap(ShippedGame::Centre(*workshop->Object()
+                                      .GetTransform()
+                                      .Find("UnlockItem/Frame/Take")
+                                      ->Object()
+                                      .GetComponent<engine::ui::RectTransform>()));
+    game.Run(0.4);
+    EXPECT_FALSE(shown("UnlockItem"));
+    for (const char* control : {"MissionCounter", "Start", "OpenWorkshop"}) EXPECT_TRUE(shown(control)) << control;
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// A level that ends, or is restarted, in any frame around its HUD's appearance, also while the in-game screen and
+// the joystick are still being made: neither stays over the end screen or comes into the next level's workshop.
+struct EarlyEnd {
+    int frames;  // after the press on the start button
+    bool restart;
+};
+
+class EarlyEndOfTheLevel : public ShippedLevel, public testing::WithParamInterface<EarlyEnd> {};
+
+TEST_P(EarlyEndOfTheLevel, LeavesNoHudShown) {
+    testing_support::LogCapture log;
+    game.Play();
+    game::GameplayController* controller = WaitForWorkshop();
+    ASSERT_NE(controller, nullptr);
+    game.RunUntil([&] { return !Get<game::LoadingManager>().IsLoading(); });
+    controller->GetWorkshopScreen()->StartMission()->OnPointerDown.Raise();
+    game.Step(GetParam().frames);
+    if (GetParam().restart) {
+        // As the restart button does.
+        controller->HideAllUi();
+        controller->LoadLevel();
+        ASSERT_NE(WaitForWorkshop(controller), nullptr);
+    } else {
+        controller->EndLevel(false);
+        ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }, 2));
+    }
+    game.Run(1.5);
+    EXPECT_EQ(Shown<game::InGameScreen>(), 0);
+    EXPECT_EQ(Shown<game::JoystickController>(), 0);
+    EXPECT_EQ(Shown<game::WorkshopScreen>(), GetParam().restart ? 1 : 0);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+std::vector<EarlyEnd> EarlyEnds() {
+    std::vector<EarlyEnd> cases;
+    for (int frames = 58; frames <= 66; ++frames)
+        for (bool restart : {false, true}) cases.push_back({frames, restart});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheHud, EarlyEndOfTheLevel, testing::ValuesIn(EarlyEnds()),
+                         [](const testing::TestParamInfo<EarlyEnd>& info) {
+                             return (info.param.restart ? "Restart" : "Loss") + std::to_string(info.param.frames);
+                         });
 
 }  // namespace

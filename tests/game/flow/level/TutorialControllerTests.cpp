@@ -19,44 +19,61 @@ bool Visible(const engine::Ref<engine::SceneObject>& object) { return object && 
 // A finger on the joystick's half of the screen.
 constexpr engine::Vector2 StickPress{300, 280};
 
-TEST_F(ShippedLevel, TheFirstLevelTeachesMovingThenAimingAndItsTutorialGoesWithIt) {
+// The shipped first level with its tutorial.
+class TutorialLevel : public ShippedLevel {
+protected:
+    // The level's tutorial once its screen is up with the workshop, both hints hidden.
+    game::TutorialController* WaitForTutorial() {
+        auto* tutorial = game.Find<game::TutorialController>();
+        if (!tutorial) return nullptr;
+        EXPECT_TRUE(game.RunUntil([&] { return static_cast<bool>(tutorial->GetTutorialScreen()); }, 1));
+        EXPECT_EQ(Shown<game::TutorialScreen>(), 1);
+        const engine::Ref<game::TutorialScreen> screen = tutorial->GetTutorialScreen();
+        EXPECT_TRUE(screen && !Visible(screen->MotionHint()) && !Visible(screen->AimHint()));
+        return tutorial;
+    }
+
+    // From the start button to the aim step by touches: the motion hint, then the aim button and its hint.
+    void TeachMovingThenAiming(game::GameplayController& controller, game::TutorialController& tutorial) {
+        const engine::Ref<game::TutorialScreen> screen = tutorial.GetTutorialScreen();
+        ASSERT_TRUE(screen);
+        // The press on the start button brings the motion hint; the HUD comes without its aim button.
+        PressStart(controller);
+        EXPECT_TRUE(Visible(screen->MotionHint()));
+        ASSERT_TRUE(game.RunUntil([&] { return controller.IsLevelStarted(); }, 2));
+        game.Step(2);
+        const engine::Ref<game::InGameScreen> hud = controller.GetInGameScreen();
+        EXPECT_TRUE(hud->IsTutorial());
+        EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+
+        // The stick's first move takes the motion hint away; walking on up the road into the aim-step zone, the
+        // walker is stopped and shown the aim button and its hint.
+        game.Down(StickPress);
+        game.Step();
+        game.Move(StickPress + engine::Vector2{0, 120});
+        game.Step(2);
+        EXPECT_FALSE(Visible(screen->MotionHint()));
+        EXPECT_FALSE(Visible(screen->AimHint()));
+        EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+        ASSERT_TRUE(game.RunUntil([&] { return Visible(screen->AimHint()); }, 2.5));
+        EXPECT_GT(game.Find<game::Player>()->GetTransform().Position().z, 3.0f);
+        EXPECT_FALSE(hud->IsTutorial());
+        EXPECT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
+        EXPECT_EQ(controller.DirectionProvider()->Direction(), engine::Vector2(0));
+        game.Up(StickPress);
+    }
+};
+
+TEST_F(TutorialLevel, TheFirstLevelTeachesMovingThenAimingAndItsTutorialGoesWithIt) {
     testing_support::LogCapture log;
     game.Play();
     game::GameplayController* controller = WaitForWorkshop();
     ASSERT_NE(controller, nullptr);
-    auto* tutorial = game.Find<game::TutorialController>();
+    game::TutorialController* tutorial = WaitForTutorial();
     ASSERT_NE(tutorial, nullptr);
-    // Up with the workshop, both hints hidden.
-    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(tutorial->GetTutorialScreen()); }, 1));
+    TeachMovingThenAiming(*controller, *tutorial);
     const engine::Ref<game::TutorialScreen> screen = tutorial->GetTutorialScreen();
-    EXPECT_EQ(Shown<game::TutorialScreen>(), 1);
-    EXPECT_FALSE(Visible(screen->MotionHint()));
-    EXPECT_FALSE(Visible(screen->AimHint()));
-
-    // The press on the start button brings the motion hint; the HUD comes without its aim button.
-    PressStart(*controller);
-    EXPECT_TRUE(Visible(screen->MotionHint()));
-    ASSERT_TRUE(game.RunUntil([&] { return controller->IsLevelStarted(); }, 2));
-    game.Step(2);
     const engine::Ref<game::InGameScreen> hud = controller->GetInGameScreen();
-    EXPECT_TRUE(hud->IsTutorial());
-    EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
-
-    // The stick's first move takes the motion hint away; walking on up the road into the aim-step zone, the walker
-    // is stopped and shown the aim button and its hint.
-    game.Down(StickPress);
-    game.Step();
-    game.Move(StickPress + engine::Vector2{0, 120});
-    game.Step(2);
-    EXPECT_FALSE(Visible(screen->MotionHint()));
-    EXPECT_FALSE(Visible(screen->AimHint()));
-    EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
-    ASSERT_TRUE(game.RunUntil([&] { return Visible(screen->AimHint()); }, 2.5));
-    EXPECT_GT(game.Find<game::Player>()->GetTransform().Position().z, 3.0f);
-    EXPECT_FALSE(hud->IsTutorial());
-    EXPECT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
-    EXPECT_EQ(controller->DirectionProvider()->Direction(), engine::Vector2(0));
-    game.Up(StickPress);
 
     // The first fight won ends the tutorial: the hint goes and a release brings nothing back.
     EXPECT_FALSE(tutorial->IsEnded());
@@ -77,6 +94,33 @@ TEST_F(ShippedLevel, TheFirstLevelTeachesMovingThenAimingAndItsTutorialGoesWithI
     ASSERT_NE(WaitForWorkshop(controller), nullptr);
     EXPECT_EQ(Shown<game::TutorialScreen>(), 0);
     EXPECT_EQ(game.Find<game::TutorialController>(), nullptr);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// The players who fall in the tutorial are the ones who need it most: the lose screen's button brings the whole
+// tutorial back, over the pooled tutorial screen, which then comes at once.
+TEST_F(TutorialLevel, ATutorialLostAndPlayedAgainFromTheLoseScreenTeachesAgain) {
+    testing_support::LogCapture log;
+    game.Play();
+    game::GameplayController* first = WaitForWorkshop();
+    ASSERT_NE(first, nullptr);
+    game::TutorialController* tutorial = WaitForTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    PressStart(*first);
+    ASSERT_TRUE(game.RunUntil([&] { return first->IsLevelStarted(); }, 2));
+    game.Find<game::Player>()->Object().GetComponent<game::DamageReceiver>()->ReceiveDamage(100000);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(first->EndScreen()); }, 5));
+    ASSERT_TRUE(first->EndScreen().As<game::LoseScreen>());
+    game.Run(0.4);
+    game.Tap(ShippedGame::Centre(*first->EndScreen().As<game::WinScreen>()->GetButton()));
+
+    game::GameplayController* again = WaitForWorkshop(first);
+    ASSERT_NE(again, nullptr);
+    tutorial = WaitForTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    game.Run(1);
+    EXPECT_EQ(Shown<game::TutorialScreen>(), 1);
+    TeachMovingThenAiming(*again, *tutorial);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 

@@ -1,0 +1,40 @@
+# The tutorial lost and played again in one run, by touches: the first attempt stands in the fight without firing and
+# is lost, the second fights and wins, and both are taught both hints, the motion hint and the aim hint.
+#
+# cmake -DPLAYTEST=... -DCONTENT=... -DWORK=... -P LoseFirst.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} --levels 1 --lose-first --saves ${WORK}
+                OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
+file(REMOVE_RECURSE ${WORK})
+message(STATUS "ironstride-playtest --levels 1 --lose-first:\n${lines}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "ironstride-playtest exited with ${code}:\n${log}")
+endif()
+
+string(STRIP "${lines}" lines)
+string(REPLACE "\n" ";" lines "${lines}")
+list(LENGTH lines attempts)
+if(NOT attempts EQUAL 2)
+  message(FATAL_ERROR "expected two attempts, got ${attempts}")
+endif()
+set(expected_won OFF ON)
+foreach(index RANGE 1)
+  list(GET lines ${index} line)
+  list(GET expected_won ${index} expected)
+  string(JSON level GET "${line}" level)
+  string(JSON won GET "${line}" won)
+  set(hints)
+  string(JSON count LENGTH "${line}" tutorial_hints)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(hint RANGE ${last})
+      string(JSON name GET "${line}" tutorial_hints ${hint})
+      list(APPEND hints ${name})
+    endforeach()
+  endif()
+  if(NOT level EQUAL 1 OR NOT "${won}" STREQUAL "${expected}" OR NOT "${hints}" STREQUAL "motion;aim")
+    message(FATAL_ERROR "attempt ${index}: expected level 1, won ${expected}, hints motion and aim; got ${line}")
+  endif()
+endforeach()
