@@ -189,8 +189,8 @@ void InGameScreen::WeaponSwitch(const std::string& hand) {
     _tempReloadButton = engine::Ref(to->Object());
 }
 
-engine::Task<> InGameScreen::Reload(std::string hand, float timer) {
-    SwitchCooldown(timer, hand);
+engine::Task<> InGameScreen::Reload(std::string hand, float timer, bool handOver) {
+    SwitchCooldown(timer, hand, handOver);
     engine::Ref<engine::ui::Slider> slider;
     if (hand == EquipmentRecords::RightHand)
         slider = _reloadRightHandTimer;
@@ -201,13 +201,13 @@ engine::Task<> InGameScreen::Reload(std::string hand, float timer) {
 
     slider->Object().SetActive(true);
     co_await engine::Delay(CountdownStepMs);
-    if (_canSwitchWeapon) WeaponSwitch(hand);
+    if (_canSwitchWeapon && handOver) WeaponSwitch(hand);
     co_await CountDown(slider, timer - ReloadLead);
     slider->Object().SetActive(false);
 }
 
-engine::Task<> InGameScreen::SwitchCooldown(float timer, std::string hand) {
-    if (IsLeftHandUnlocked()) {
+engine::Task<> InGameScreen::SwitchCooldown(float timer, std::string hand, bool handOver) {
+    if (handOver && IsLeftHandUnlocked()) {
         _switchIndicator->SetIcons(hand);
         _switchIndicator->Object().SetActive(true);
     } else {
