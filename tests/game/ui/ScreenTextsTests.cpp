@@ -135,9 +135,10 @@ TEST_P(ScreenTexts, TheInGameScreenFitsTheLastMissionAndTheFullestMagazine) {
     game.Run(0.5);
     engine::SceneObject& root = screen->Object();
     screen->SetAmmoCounters(LargestMagazine, LargestMagazine);
-    screen->WeaponRelease(true);
     for (const char* shown : {"Crosshair", "MissionCounter", "Controls/ReloadIndicator", "Controls/ReloadLeftHand"})
         At(root, shown).SetActive(true);
+    screen->WeaponRelease(true);
+    ASSERT_TRUE(At(root, "ReleaseToShoot").ActiveSelf());
     tutorial->TutorMotion(true);
     tutorial->TutorAim(true);
     ASSERT_EQ(At(root, "MissionCounter/Text").GetComponent<engine::ui::Text>()->GetText(), "MISSION 99");

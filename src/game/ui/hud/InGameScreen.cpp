@@ -84,6 +84,7 @@ engine::Task<> InGameScreen::Enable() {
     }
     if (!_isTutorial) _aimButton->SetActive(true);
     SetShown(_aim, false);
+    ShowReleaseHint();
     _switchWeapon->SetActive(true);
 
     for (const engine::Ref<engine::ui::Slider>* slider :
@@ -147,11 +148,13 @@ engine::Routine InGameScreen::AimOn() {
 
     co_await engine::WaitForSeconds(CrosshairDelay);
     SetShown(_aim, true);
+    ShowReleaseHint();
 }
 
 engine::Routine InGameScreen::AimOff() {
     _isAiming = false;
     SetShown(_aim, false);
+    ShowReleaseHint();
 
     co_await engine::WaitForSeconds(RestoreDelay);
     if (!IsFirstLevel()) SetShown(_levelCounter, true);
@@ -236,6 +239,11 @@ void InGameScreen::SetAmmoCounters(int value, int maxValue) {
 
 void InGameScreen::SetWeaponIcon(const engine::ui::Sprite& sprite) { _weaponIcon->SetSprite(sprite); }
 
-void InGameScreen::WeaponRelease(bool release) { _releaseToShoot->Object().SetActive(release); }
+void InGameScreen::WeaponRelease(bool release) {
+    _firesOnRelease = release;
+    ShowReleaseHint();
+}
+
+void InGameScreen::ShowReleaseHint() { _releaseToShoot->Object().SetActive(_firesOnRelease && _aim->ActiveSelf()); }
 
 }  // namespace game

@@ -85,7 +85,8 @@ public:
 
     void SetAmmoCounters(int value, int maxValue);
     void SetWeaponIcon(const engine::ui::Sprite& sprite);
-    // Shows or hides the hint to release the fire button.
+    // Whether the weapon in use fires on release: its hint to release the fire button shows while the crosshair
+    // does, that is while the weapon is aimed, and never over an idle screen.
     void WeaponRelease(bool release);
 
     // The remembered reload button's object; none before the first switch or aim.
@@ -102,6 +103,7 @@ private:
     bool IsFirstLevel() const;
     bool IsLeftHandUnlocked() const;
     void ShowReloadButtonToRestore();
+    void ShowReleaseHint();
     engine::Task<> CountDown(engine::Ref<engine::ui::Slider> slider, float seconds);
     void SubscribeAimButton(bool subscribe);
     static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
@@ -129,6 +131,7 @@ private:
     bool _canSwitchWeapon = false;
     bool _isMotion = false;
     bool _isAiming = false;
+    bool _firesOnRelease = false;
     bool _isConstructed = false;
     bool _isTutorial = false;
     bool _aimButtonSubscribed = false;
