@@ -60,7 +60,8 @@ void InGameScreen::Construct(DatabaseManager& databaseManager, LevelsManager& le
 
 void InGameScreen::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) { object->SetActive(shown); }
 
-bool InGameScreen::IsFirstLevel() const { return _levelsManager->CurrentLevel() == 1; }
+// The first level, and the developer's test range before it, count no missions.
+bool InGameScreen::IsFirstLevel() const { return _levelsManager->CurrentLevel() <= 1; }
 
 bool InGameScreen::IsLeftHandUnlocked() const { return EquipmentRecords::IsLeftHandUnlocked(*_databaseManager); }
 

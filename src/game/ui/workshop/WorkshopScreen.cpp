@@ -90,8 +90,9 @@ engine::Routine WorkshopScreen::EnableFlow() {
 engine::Routine WorkshopScreen::CheckActiveButton() {
     while (!_isConstructed) co_await engine::NextFrame();
     const std::int32_t level = _levelsManager->CurrentLevel();
-    Show(_levelCounter, level != 1);
-    if (level != 1 && _missionText) _missionText->SetText(fmt::format("MISSION {}", level - 1));
+    // The first level, and the developer's test range before it, count no missions.
+    Show(_levelCounter, level > 1);
+    if (level > 1 && _missionText) _missionText->SetText(fmt::format("MISSION {}", level - 1));
     ShowSlot(_leftHandButton, _leftHandButtonLock, _databaseManager->Contain(EquipmentRecords::LeftHand));
     ShowSlot(_bodyArmorButton, _bodyArmorButtonLock, _databaseManager->Contain(EquipmentRecords::Body));
 }
@@ -114,8 +115,8 @@ void WorkshopScreen::EnableDisabledObjects() {
         _databaseManager->Receive(EquipmentRecords::LeftHand).empty())
         OnWeaponChanged.Raise(std::string(EquipmentRecords::LeftHand), std::string(EquipmentRecords::UnlockedLeftHand));
     ShowControls(true);
-    // The counter stays hidden on the first level.
-    if (_levelsManager && _levelsManager->CurrentLevel() == 1) Show(_levelCounter, false);
+    // The counter stays hidden on the first level, and on the developer's test range before it.
+    if (_levelsManager && _levelsManager->CurrentLevel() <= 1) Show(_levelCounter, false);
 }
 
 std::string WorkshopScreen::Stored(const std::string& hand) const {
