@@ -21,6 +21,7 @@
 #include "game/progression/levels/LevelsManager.h"
 #include "game/ui/framework/Button.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/workshop/ItemLook.h"
 #include "game/ui/workshop/WorkshopScreen.h"
 #include "support/ShippedGame.h"
 
@@ -338,6 +339,23 @@ TEST_F(Workshop, TheItemListLocksWhatIsNotOwnedAndATapOnAnEntryChoosesIt) {
     EXPECT_EQ(position(list + "Selection"), position(list + "Armour/BodyLight"));
     TapAt(list + "Armour/BodyHeavy");
     EXPECT_EQ(bodies, (std::vector<std::string>{"BodyHeavy"}));
+}
+
+// An item goes by one name: its entry in the item list reads the name that the panel and the pop-up take from the
+// catalogue.
+TEST_F(Workshop, EveryEntryOfTheItemListsCallsItsItemByItsCatalogueName) {
+    Boot();
+    Show();
+    int entries = 0;
+    for (const char* list : {"Workshop/ItemsPanel/List/Weapons", "Workshop/ItemsPanel/List/Armour"})
+        for (engine::Transform* entry : At(list).GetTransform().Children()) {
+            const std::string id = entry->Object().Name();
+            const auto data = Get<game::ItemsManager>().GetItemData(id);
+            ASSERT_TRUE(data) << id;
+            EXPECT_EQ(TextAt(std::string(list) + "/" + id + "/Label"), game::ItemLook::Name(*data)) << id;
+            ++entries;
+        }
+    EXPECT_EQ(entries, 7);
 }
 
 TEST_F(Workshop, ThePopUpHidesTheControlsAndItsButtonGivesAnEmptyLeftHandItsWeapon) {
