@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "playtest/Driver.h"
 #include "playtest/FightTallies.h"
+#include "playtest/WeaponTallies.h"
 #include "playtest/Road.h"
 
 namespace {
@@ -79,6 +80,7 @@ int Play(const Settings& settings, app::Options options) {
                             settings.stallSeconds);
     driver.ExpectErrors(settings.expectedErrors);
     driver.AddTally<playtest::PointerTally>();
+    driver.AddTally<playtest::HoldShotsTally>();
     playtest::Road road(driver, {.passive = settings.passive,
                                  .trace = settings.trace,
                                  .skill = settings.skill == "novice" ? playtest::Skill::Novice() : playtest::Skill{},
@@ -116,7 +118,8 @@ int Run(int argc, char** argv) {
         "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), errors (the --expect-error lines), with "
         "--screenshots draw_ms_median and\n"
         "draw_calls_max; then what the game did, counted from its own objects: pointer_frames (frames in which a\n"
-        "target pointer showed). Between levels it shops in the workshop, unless --passive.\n"
+        "target pointer showed), hold_shots (rounds spent by the hold-to-fire weapons). Between levels it shops in\n"
+        "the workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
         "3 a stall (no progress for --stall seconds of game time); 4 an error line in the log; 5 the game could not\n"
         "start.");

@@ -183,13 +183,12 @@ bool WeaponFireController::AimSweep(engine::RaycastHit& hit) const {
     return engine::Physics::SphereCast(view.Position(), SweepRadius, view.Forward(), hit, SweepLength);
 }
 
-void WeaponFireController::FindTarget() {
+void WeaponFireController::FindTarget(float reach) {
     engine::VirtualCamera* camera = _cameraController ? _cameraController->AimCamera() : nullptr;
     if (!camera) return;
     const engine::Transform& view = camera->GetTransform();
     engine::RaycastHit hit;
-    if (!engine::Physics::SphereCast(view.Position(), SweepRadius, view.Forward(), hit, SweepLength, _targetLayer))
-        return;
+    if (!engine::Physics::SphereCast(view.Position(), SweepRadius, view.Forward(), hit, reach, _targetLayer)) return;
     if (!hit.collider) return;
     engine::SceneObject& object = hit.collider->Object();
     if (auto* receiver = object.GetComponent<DamageReceiver>()) {

@@ -106,8 +106,9 @@ protected:
     bool IsOwnerReloading();
     // The sweep from the aim camera on the default cast layers; false without a camera or a hit.
     bool AimSweep(engine::RaycastHit& hit) const;
-    // The sweep along the same ray on the target layers: remembers a receiver, or else a projectile, with its point.
-    void FindTarget();
+    // The sweep along the same ray on the target layers, up to `reach`: remembers a receiver, or else a projectile,
+    // with its point.
+    void FindTarget(float reach = SweepLength);
     // The shot template spawned under the projectiles' container at the muzzle, along its forward; none when it
     // could not be made or the weapon has gone meanwhile.
     engine::Task<engine::Ref<SpawnObject>> SpawnShot();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/devices/Device.h"
@@ -14,6 +17,7 @@
 #include "game/core/attributes/Tags.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/DatabaseManager.h"
+#include "game/flow/camera/CameraController.h"
 #include "game/flow/level/GameplayController.h"
 #include "game/flow/level/TutorialController.h"
 #include "game/progression/levels/LevelsManager.h"
@@ -183,6 +187,34 @@ TEST_F(TwoHandedWalker, TheReloadButtonReloadsTheActiveHandsWeaponAndTheHandStay
     while (rail->Value() > 0) FireOnRelease();
     EXPECT_TRUE(LeftActive());
     EXPECT_TRUE(Shown("Controls/ReloadLeftHand"));
+}
+
+TEST_F(TwoHandedWalker, TheMachineGunFiresWhereverTheCrosshairIsOnSomethingSolid) {
+    Start();
+    game.Tap(ShippedGame::Centre(*Screen().SwitchWeapon()));
+    game.Run(0.5);
+    ASSERT_TRUE(LeftActive());
+    const int full = gun->Value();
+    // The aim held, its finger drawn down the screen until the crosshair is on the road ahead.
+    const engine::Vector2 aim = ShippedGame::Centre(*Screen().AimButton());
+    game.Down(aim);
+    game.Run(0.6);
+    for (int i = 1; i <= 10; ++i) {
+        game.Move(aim - engine::Vector2{0, 8.0f * static_cast<float>(i)});
+        game.Step();
+    }
+    game.Run(0.2);
+    const engine::Transform& view = game.Find<game::CameraController>()->AimCamera()->GetTransform();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::SphereCast(view.Position(), 0.1f, view.Forward(), hit, 500));
+    const int layer = hit.collider->Object().Layer();
+    EXPECT_NE(layer, 9) << "the crosshair is on " << hit.collider->Object().Name() << ", not on an enemy";
+    const int before = gun->Value();
+    game.Run(1.0);
+    EXPECT_LT(gun->Value(), before) << "on " << hit.collider->Object().Name() << " (layer " << layer << ")";
+    EXPECT_LT(gun->Value(), full);
+    game.Up(aim - engine::Vector2{0, 80});
+    game.Step();
 }
 
 }  // namespace
