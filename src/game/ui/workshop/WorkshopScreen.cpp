@@ -64,12 +64,14 @@ void WorkshopScreen::OnEnable() {
     AbstractScreen::OnEnable();
     // Pressing the start button plays the screen's display animation as the level starts.
     if (_startMission) _startMission->OnPointerDown.Subscribe(this, &WorkshopScreen::OnStartMissionDown);
+    OnBodyChanged.Subscribe(this, &WorkshopScreen::BodyChosen);
     EnableFlow();
 }
 
 void WorkshopScreen::OnDisable() {
     AbstractScreen::OnDisable();
     if (_startMission) _startMission->OnPointerDown.Unsubscribe(this, &WorkshopScreen::OnStartMissionDown);
+    OnBodyChanged.Unsubscribe(this, &WorkshopScreen::BodyChosen);
     _isNewItemShown = false;
 }
 
@@ -153,6 +155,14 @@ void WorkshopScreen::SetWeapon(const std::string& part) {
     const std::string current = Stored(_hand);
     if (!otherHand.empty() && !current.empty() && Stored(otherHand) == part) OnWeaponChanged.Raise(otherHand, current);
     OnWeaponChanged.Raise(_hand, part);
+    ShowChosen(_hand, part);
+}
+
+void WorkshopScreen::BodyChosen(const std::string& part) { ShowChosen(std::string(EquipmentRecords::Body), part); }
+
+void WorkshopScreen::ShowChosen(const std::string& hand, const std::string& part) {
+    if (!_weaponPanel || !_itemsManager || hand != _hand || !_weaponPanel->Object().ActiveSelf()) return;
+    _weaponPanel->Set(_itemsManager->GetItemData(part), hand != EquipmentRecords::Body, hand);
 }
 
 void WorkshopScreen::SetBody(const std::string& part) { OnBodyChanged.Raise(part); }
