@@ -19,8 +19,8 @@
 #include "engine/base/Log.h"
 #include "playtest/Driver.h"
 #include "playtest/FightTallies.h"
-#include "playtest/WeaponTallies.h"
 #include "playtest/Road.h"
+#include "playtest/WeaponTallies.h"
 
 namespace {
 
