@@ -484,6 +484,10 @@ void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double
     const float tolerance = std::max(0.4f, Degrees(std::atan2(AimedMetres, distance)));
     const bool aimed = std::abs(yaw) < tolerance && std::abs(pitch) < tolerance * 2;
     if (aimed) _unhitAim += Driver::FrameSeconds;
+    // A crosshair on the crate or the wall in front of the enemy is seen at once: the gun would only hit the cover,
+    // so the aim counts as blocked without waiting.
+    if (aimed && screens::Obstructed(_driver, view->position, target))
+        _unhitAim = std::max(_unhitAim, BlockedAimSeconds + Driver::FrameSeconds);
     if (!aimed) {
         // Drag only as often as the aim camera catches up with the pivot, so that each drag's turn is seen whole.
         if (now - _lastDrag < DragSeconds) return;

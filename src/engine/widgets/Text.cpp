@@ -45,6 +45,7 @@ void Text::Populate(MeshContext& context) {
         _lastLineWidth = block.widths.empty() ? 0 : block.widths.back();
         _lastLineTop = block.lines.empty() ? 0 : block.lineStep * static_cast<int>(block.lines.size() - 1);
         _lineHeight = block.lineHeight;
+        _lineCount = static_cast<int>(block.lines.size());
         _key = std::move(key);
     }
 

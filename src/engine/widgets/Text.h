@@ -36,8 +36,9 @@ public:
     // The pixel size of the last drawing, and the drawn block's end (the caret's place) in the rectangle's space.
     int DrawnPixelSize() const { return _key.pixels; }
     Vector2 DrawnEnd() const { return _end; }
-    // Where the drawn text block lies in the rectangle's space.
+    // Where the drawn text block lies in the rectangle's space, and how many lines it has.
     const ui::Rect& DrawnBlock() const { return _block; }
+    int DrawnLineCount() const { return _lineCount; }
 
     void Populate(MeshContext& context) override;
 
@@ -69,6 +70,7 @@ private:
     int _lastLineWidth = 0;
     int _lastLineTop = 0;
     int _lineHeight = 0;
+    int _lineCount = 0;
     ui::Rect _block;
     Vector2 _fitBox{-1};
     Vector2 _fitRange{0};

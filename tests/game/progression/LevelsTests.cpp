@@ -54,6 +54,14 @@ TEST_F(LevelsTest, NumbersPastTheBasicLevelsRunThroughTheLoopingLevelsWithoutEnd
     EXPECT_THROW(config->GetLevelData(3), std::out_of_range);
 }
 
+TEST_F(LevelsTest, ALevelKeyedBelowOneStandsOutsideTheNumberingAndTheOthersKeepTheirs) {
+    Configure(5, 3);
+    config->BasicsLevelsDatas().Set("0", Level("Range", 0));
+    EXPECT_EQ(config->BasicsLevelsCount(), 5);
+    const std::pair<int, std::string> cases[] = {{0, "Range0"}, {1, "B1"}, {5, "B5"}, {6, "L1"}, {9, "L1"}, {11, "L3"}};
+    for (const auto& [level, name] : cases) EXPECT_EQ(config->GetLevelData(level)->Name(), name) << level;
+}
+
 TEST_F(LevelsTest, TheFirstStartIsLevelOneAndSavesIt) {
     Configure(2, 1);
     LevelsManager& levels = StartLevels();

@@ -191,17 +191,38 @@ TEST_F(InGameScreenTest, AReloadOfHalfASecondOrLessHidesItsSliderAtTheFirstCheck
     }
 }
 
-TEST_F(InGameScreenTest, TheAmmunitionReachesEveryCounterAndTheReleaseHintFollowsTheFireController) {
+TEST_F(InGameScreenTest, TheAmmunitionReachesEveryCounterAndTheReleaseHintShowsOnlyWhileAFireOnReleaseWeaponIsAimed) {
     screen = ShowForLevel(2);
     screen->SetAmmoCounters(7, 30);
     EXPECT_EQ(Part("Weapon/Ammo").GetComponent<engine::ui::Text>()->GetText(), "7/30");
     EXPECT_EQ(Part("Crosshair/Ammo").GetComponent<engine::ui::Text>()->GetText(), "7/30");
 
+    // A fire-on-release weapon held with nothing aimed: no hint over the path and the enemies.
+    screen->WeaponRelease(true);
+    EXPECT_FALSE(PartShown("ReleaseToShoot"));
+    PressAim();
+    game.Run(0.1);
+    EXPECT_FALSE(PartShown("ReleaseToShoot")) << "with the crosshair, not before it";
+    game.Run(0.3);
+    EXPECT_TRUE(PartShown("ReleaseToShoot"));
+    // The hold-to-fire hand takes over mid-aim, and back.
+    screen->WeaponRelease(false);
     EXPECT_FALSE(PartShown("ReleaseToShoot"));
     screen->WeaponRelease(true);
     EXPECT_TRUE(PartShown("ReleaseToShoot"));
-    screen->WeaponRelease(false);
+    ReleaseAim();
+    game.Step();
     EXPECT_FALSE(PartShown("ReleaseToShoot"));
+    game.Run(1.5);
+    EXPECT_FALSE(PartShown("ReleaseToShoot"));
+
+    // A hold-to-fire weapon aimed: none.
+    screen->WeaponRelease(false);
+    PressAim();
+    game.Run(0.5);
+    EXPECT_TRUE(PartShown("Crosshair"));
+    EXPECT_FALSE(PartShown("ReleaseToShoot"));
+    ReleaseAim();
 }
 
 // A level usually ends while the player aims. The pooled screen must start the next level idle: aim button shown,

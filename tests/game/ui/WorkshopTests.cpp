@@ -21,6 +21,7 @@
 #include "game/progression/levels/LevelsManager.h"
 #include "game/ui/framework/Button.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/workshop/ItemLook.h"
 #include "game/ui/workshop/WorkshopScreen.h"
 #include "support/ShippedGame.h"
 
@@ -338,6 +339,57 @@ TEST_F(Workshop, TheItemListLocksWhatIsNotOwnedAndATapOnAnEntryChoosesIt) {
     EXPECT_EQ(position(list + "Selection"), position(list + "Armour/BodyLight"));
     TapAt(list + "Armour/BodyHeavy");
     EXPECT_EQ(bodies, (std::vector<std::string>{"BodyHeavy"}));
+}
+
+// The spawners store a choice only once the part is made, frames later; the panel shows the chosen part at once.
+// Here nothing stores it at all.
+TEST_F(Workshop, TheUpgradePanelShowsTheChosenPartAsSoonAsItIsChosen) {
+    Boot();
+    Database().Provide("LeftHand", "MachineGun");
+    Database().Provide("RightHand", "Cannon");
+    Database().Provide("Body", "BodyLight");
+    Inventory().AddItem("RocketLauncher", 1);
+    Inventory().AddItem("BodyMedium", 1);
+    SetMoney(10000);
+    Show();
+    OpenWorkshop();
+    const std::string list = "Workshop/ItemsPanel/List/";
+    TapAt("Workshop/Slots/RightHand");
+    ASSERT_EQ(TextAt(Panel + "Name"), "Cannon");
+    TapAt(Panel + "Change");
+    TapAt(list + "Weapons/RocketLauncher");
+    EXPECT_EQ(TextAt(Panel + "Name"), "Rocket launcher");
+    EXPECT_EQ(TextAt(Panel + "Stat"), "DAMAGE");
+    EXPECT_NE(TextAt(Panel + "Values/Current"), "25") << "the cannon's damage";
+    EXPECT_NE(TextAt(Panel + "Upgrade/Price"), "100") << "the cannon's price";
+    // Its button buys the part shown.
+    const std::string next = TextAt(Panel + "Values/Next");
+    TapAt(Panel + "Upgrade");
+    EXPECT_EQ(TextAt(Panel + "Values/Current"), next);
+    EXPECT_LT(Money(), 10000);
+
+    TapAt("Workshop/Slots/Body");
+    TapAt(Panel + "Change");
+    TapAt(list + "Armour/BodyMedium");
+    EXPECT_EQ(TextAt(Panel + "Name"), "Medium armour");
+    EXPECT_EQ(TextAt(Panel + "Stat"), "HEALTH");
+}
+
+// An item goes by one name: its entry in the item list reads the name that the panel and the pop-up take from the
+// catalogue.
+TEST_F(Workshop, EveryEntryOfTheItemListsCallsItsItemByItsCatalogueName) {
+    Boot();
+    Show();
+    int entries = 0;
+    for (const char* list : {"Workshop/ItemsPanel/List/Weapons", "Workshop/ItemsPanel/List/Armour"})
+        for (engine::Transform* entry : At(list).GetTransform().Children()) {
+            const std::string id = entry->Object().Name();
+            const auto data = Get<game::ItemsManager>().GetItemData(id);
+            ASSERT_TRUE(data) << id;
+            EXPECT_EQ(TextAt(std::string(list) + "/" + id + "/Label"), game::ItemLook::Name(*data)) << id;
+            ++entries;
+        }
+    EXPECT_EQ(entries, 7);
 }
 
 TEST_F(Workshop, ThePopUpHidesTheControlsAndItsButtonGivesAnEmptyLeftHandItsWeapon) {

@@ -91,10 +91,11 @@ engine::Task<> HoldWeaponController::Shot() {
         UpdateAmmoCounter();
         co_return;
     }
-    // A hitscan shot is fired only at what the crosshair's first contact allows.
+    // A hitscan shot is fired only at what the crosshair's first contact allows, and hits a target only where that
+    // contact is: what stands behind a wall that the crosshair is on takes nothing.
     if (!aimed || !aim.collider || !(_checkLayer & engine::LayerMask::Of(aim.collider->Object().Layer())).bits)
         co_return;
-    FindTarget();
+    FindTarget(aim.distance + ContactSlack);
     if (_shootPoint) _shootPoint->LookAt(aim.point);
     AddSpread();
     _device->Use();

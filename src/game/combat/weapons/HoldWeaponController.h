@@ -14,9 +14,10 @@ class SpreadAttribute;
 // again and again at the pace of the weapon's SpeedAttribute (milliseconds between shots), while its hand is active
 // and no reload holds the player's hands back.
 //
-// Hitscan fire first sweeps from the aim camera: the first contact must lie on the check layers (so a wall in front
-// of the crosshair stops the shot), then a sweep on the target layers finds the receiver or enemy projectile that is
-// hit. Lobbed fire spawns a projectile along the muzzle's default angles or, when the crosshair touches something
+// Hitscan fire first sweeps from the aim camera: the first contact must lie on the check layers (the shipped walker's
+// take anything solid, so the gun fires wherever the crosshair is on something), then a sweep on the target layers
+// up to that contact finds the receiver or enemy projectile that is hit; one behind the contact (behind a wall) is
+// not. Lobbed fire spawns a projectile along the muzzle's default angles or, when the crosshair touches something
 // within the shell's range, aimed at that point: the shell's own ray then finds it, and the shell, falling below that
 // line, bursts on what stands there or on the ground at its feet.
 //
@@ -43,6 +44,9 @@ private:
     void AddSpread();
     // Turns the muzzle at `point` when it lies within the shell's range.
     void AimLobbed(const engine::Vector3& point);
+
+    // How far past the crosshair's first contact a target still counts as that contact.
+    static constexpr float ContactSlack = 0.05f;
 
     engine::LayerMask _checkLayer;
     std::shared_ptr<SpeedAttribute> _speedAttribute;

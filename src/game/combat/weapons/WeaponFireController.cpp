@@ -113,9 +113,9 @@ void WeaponFireController::HookReloadButton(bool hook) {
         _hand == RightHand ? _inGameScreen->ReloadRightHand() : _inGameScreen->ReloadLeftHand();
     if (!button) return;
     if (hook)
-        button->OnPointerClick.Subscribe(this, &WeaponFireController::Reload);
+        button->OnPointerClick.Subscribe(this, &WeaponFireController::ReloadKeepingHand);
     else
-        button->OnPointerClick.Unsubscribe(this, &WeaponFireController::Reload);
+        button->OnPointerClick.Unsubscribe(this, &WeaponFireController::ReloadKeepingHand);
     _isReloadHooked = hook;
 }
 
@@ -127,7 +127,7 @@ void WeaponFireController::SetActivate(bool activate) {
     UpdateWeaponIcon();
     // A reload asked for while this hand was inactive waits on the device for the hand to become active; left
     // unserved, its marker on the owner would hold back every hand for the rest of the level.
-    if (_device && !_isReloading && _device->ContainAttribute<EffectsTag, ReloadEffectAttribute>()) ReloadFlow();
+    if (_device && !_isReloading && _device->ContainAttribute<EffectsTag, ReloadEffectAttribute>()) ReloadFlow(true);
 }
 
 engine::Task<> WeaponFireController::WeaponSwitched() {
@@ -141,18 +141,25 @@ void WeaponFireController::Reload() {
     if (_device) _device->Refresh();
 }
 
-void WeaponFireController::ReloadingWeapon(const std::shared_ptr<ITag>&, const std::shared_ptr<IAttribute>& attribute) {
-    if (!_isActivate || _isReloading || !dynamic_cast<const ReloadEffectAttribute*>(attribute.get())) return;
-    ReloadFlow();
+void WeaponFireController::ReloadKeepingHand() {
+    // The device starts the reload (its marker's event) within Refresh.
+    _keepsHand = true;
+    Reload();
+    _keepsHand = false;
 }
 
-engine::Task<> WeaponFireController::ReloadFlow() {
+void WeaponFireController::ReloadingWeapon(const std::shared_ptr<ITag>&, const std::shared_ptr<IAttribute>& attribute) {
+    if (!_isActivate || _isReloading || !dynamic_cast<const ReloadEffectAttribute*>(attribute.get())) return;
+    ReloadFlow(!_keepsHand);
+}
+
+engine::Task<> WeaponFireController::ReloadFlow(bool handOver) {
     _isReloading = true;
     const float seconds = _reloadTimeAttribute ? _reloadTimeAttribute->Value() : 0;
-    if (_inGameScreen) _inGameScreen->Reload(_hand, seconds);
+    if (_inGameScreen) _inGameScreen->Reload(_hand, seconds, handOver);
     if (_device)
         if (auto* sound = _device->Object().GetComponent<SingleAudioPlayer>()) sound->Play();
-    Switch();
+    if (handOver) Switch();
     co_await engine::Delay(static_cast<double>(static_cast<std::int64_t>(seconds * 1000.0f)));
     _isReloading = false;
     if (_rangedWeaponDevice) _rangedWeaponDevice->Reload();
@@ -176,13 +183,12 @@ bool WeaponFireController::AimSweep(engine::RaycastHit& hit) const {
     return engine::Physics::SphereCast(view.Position(), SweepRadius, view.Forward(), hit, SweepLength);
 }
 
-void WeaponFireController::FindTarget() {
+void WeaponFireController::FindTarget(float reach) {
     engine::VirtualCamera* camera = _cameraController ? _cameraController->AimCamera() : nullptr;
     if (!camera) return;
     const engine::Transform& view = camera->GetTransform();
     engine::RaycastHit hit;
-    if (!engine::Physics::SphereCast(view.Position(), SweepRadius, view.Forward(), hit, SweepLength, _targetLayer))
-        return;
+    if (!engine::Physics::SphereCast(view.Position(), SweepRadius, view.Forward(), hit, reach, _targetLayer)) return;
     if (!hit.collider) return;
     engine::SceneObject& object = hit.collider->Object();
     if (auto* receiver = object.GetComponent<DamageReceiver>()) {

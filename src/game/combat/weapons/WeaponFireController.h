@@ -74,8 +74,11 @@ public:
     const std::string& Hand() const { return _hand; }
     // This hand becomes the active one: the weapon's highlight, its counter and its icon.
     engine::Task<> WeaponSwitched();
-    // The reload button: asks the weapon for a fresh magazine.
+    // Asks the weapon for a fresh magazine; a reload that it starts hands over to the other hand 500 ms in, so that
+    // the player can fire on (the empty magazine's reload).
     void Reload();
+    // The hand's reload button: the same, but the hand stays active; the button reloads this weapon and nothing else.
+    void ReloadKeepingHand();
 
     // For controllers put together in code.
     void Set(engine::Ref<IAttributable> player, engine::Ref<WeaponSwitchController> switcher,
@@ -103,8 +106,9 @@ protected:
     bool IsOwnerReloading();
     // The sweep from the aim camera on the default cast layers; false without a camera or a hit.
     bool AimSweep(engine::RaycastHit& hit) const;
-    // The sweep along the same ray on the target layers: remembers a receiver, or else a projectile, with its point.
-    void FindTarget();
+    // The sweep along the same ray on the target layers, up to `reach`: remembers a receiver, or else a projectile,
+    // with its point.
+    void FindTarget(float reach = SweepLength);
     // The shot template spawned under the projectiles' container at the muzzle, along its forward; none when it
     // could not be made or the weapon has gone meanwhile.
     engine::Task<engine::Ref<SpawnObject>> SpawnShot();
@@ -157,12 +161,14 @@ private:
     engine::Task<> HookReloadButton();
     void HookReloadButton(bool hook);
     void ReloadingWeapon(const std::shared_ptr<ITag>& tag, const std::shared_ptr<IAttribute>& attribute);
-    engine::Task<> ReloadFlow();
+    engine::Task<> ReloadFlow(bool handOver);
     engine::Task<> Switch();
     engine::Task<> ShowAmmoCounter();
     engine::Task<> ShowWeaponIcon();
 
     bool _isReloadHooked = false;
+    // Set while the reload button's request is with the device.
+    bool _keepsHand = false;
     engine::Ref<IAttributable> _weapon;
 };
 

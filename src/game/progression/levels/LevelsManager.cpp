@@ -1,5 +1,6 @@
 #include "game/progression/levels/LevelsManager.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,16 @@ void LevelsConfig::Describe(engine::Fields<LevelsConfig>& fields) {
     fields.Field("_levelsDatabaseKey", &LevelsConfig::_levelsDatabaseKey);
     fields.Field("_basicsLevelsDatas", &LevelsConfig::_basicsLevelsDatas);
     fields.Field("_loopsLevelsDatas", &LevelsConfig::_loopsLevelsDatas);
+}
+
+std::int32_t LevelsConfig::BasicsLevelsCount() const {
+    std::int32_t count = 0;
+    for (const auto& [key, data] : _basicsLevelsDatas) {
+        std::int32_t number = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (error != std::errc() || end != key.data() + key.size() || number >= 1) ++count;
+    }
+    return count;
 }
 
 std::shared_ptr<LevelData> LevelsConfig::GetLevelData(std::int32_t level) const {

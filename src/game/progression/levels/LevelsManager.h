@@ -13,13 +13,16 @@
 namespace game {
 
 // The levels of the game: the basic levels, keyed "1", "2", ... by their level number, then a cycle of looping
-// levels, keyed "1", "2", ... by their place in the cycle, that the numbers run through without end.
+// levels, keyed "1", "2", ... by their place in the cycle, that the numbers run through without end. A basic level
+// keyed by a number below 1 (the developer boot's test range, "0") stands outside the game's numbering: it is
+// reached by its own number, and the game's levels keep theirs.
 class LevelsConfig : public engine::DataAsset {
 public:
     static void Describe(engine::Fields<LevelsConfig>& fields);
 
     const std::string& LevelsDatabaseKey() const { return _levelsDatabaseKey; }
-    std::int32_t BasicsLevelsCount() const { return static_cast<std::int32_t>(_basicsLevelsDatas.size()); }
+    // The basic levels numbered from 1 on.
+    std::int32_t BasicsLevelsCount() const;
     std::int32_t LoopsLevelsCount() const { return static_cast<std::int32_t>(_loopsLevelsDatas.size()); }
 
     // The basic level of that number, else the looping level at ((n - basics) mod loops), counting 1 to loops.

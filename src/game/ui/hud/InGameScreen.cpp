@@ -60,7 +60,8 @@ void InGameScreen::Construct(DatabaseManager& databaseManager, LevelsManager& le
 
 void InGameScreen::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) { object->SetActive(shown); }
 
-bool InGameScreen::IsFirstLevel() const { return _levelsManager->CurrentLevel() == 1; }
+// The first level, and the developer's test range before it, count no missions.
+bool InGameScreen::IsFirstLevel() const { return _levelsManager->CurrentLevel() <= 1; }
 
 bool InGameScreen::IsLeftHandUnlocked() const { return EquipmentRecords::IsLeftHandUnlocked(*_databaseManager); }
 
@@ -84,6 +85,7 @@ engine::Task<> InGameScreen::Enable() {
     }
     if (!_isTutorial) _aimButton->SetActive(true);
     SetShown(_aim, false);
+    ShowReleaseHint();
     _switchWeapon->SetActive(true);
 
     for (const engine::Ref<engine::ui::Slider>* slider :
@@ -147,11 +149,13 @@ engine::Routine InGameScreen::AimOn() {
 
     co_await engine::WaitForSeconds(CrosshairDelay);
     SetShown(_aim, true);
+    ShowReleaseHint();
 }
 
 engine::Routine InGameScreen::AimOff() {
     _isAiming = false;
     SetShown(_aim, false);
+    ShowReleaseHint();
 
     co_await engine::WaitForSeconds(RestoreDelay);
     if (!IsFirstLevel()) SetShown(_levelCounter, true);
@@ -189,8 +193,8 @@ void InGameScreen::WeaponSwitch(const std::string& hand) {
     _tempReloadButton = engine::Ref(to->Object());
 }
 
-engine::Task<> InGameScreen::Reload(std::string hand, float timer) {
-    SwitchCooldown(timer, hand);
+engine::Task<> InGameScreen::Reload(std::string hand, float timer, bool handOver) {
+    SwitchCooldown(timer, hand, handOver);
     engine::Ref<engine::ui::Slider> slider;
     if (hand == EquipmentRecords::RightHand)
         slider = _reloadRightHandTimer;
@@ -201,13 +205,13 @@ engine::Task<> InGameScreen::Reload(std::string hand, float timer) {
 
     slider->Object().SetActive(true);
     co_await engine::Delay(CountdownStepMs);
-    if (_canSwitchWeapon) WeaponSwitch(hand);
+    if (_canSwitchWeapon && handOver) WeaponSwitch(hand);
     co_await CountDown(slider, timer - ReloadLead);
     slider->Object().SetActive(false);
 }
 
-engine::Task<> InGameScreen::SwitchCooldown(float timer, std::string hand) {
-    if (IsLeftHandUnlocked()) {
+engine::Task<> InGameScreen::SwitchCooldown(float timer, std::string hand, bool handOver) {
+    if (handOver && IsLeftHandUnlocked()) {
         _switchIndicator->SetIcons(hand);
         _switchIndicator->Object().SetActive(true);
     } else {
@@ -236,6 +240,11 @@ void InGameScreen::SetAmmoCounters(int value, int maxValue) {
 
 void InGameScreen::SetWeaponIcon(const engine::ui::Sprite& sprite) { _weaponIcon->SetSprite(sprite); }
 
-void InGameScreen::WeaponRelease(bool release) { _releaseToShoot->Object().SetActive(release); }
+void InGameScreen::WeaponRelease(bool release) {
+    _firesOnRelease = release;
+    ShowReleaseHint();
+}
+
+void InGameScreen::ShowReleaseHint() { _releaseToShoot->Object().SetActive(_firesOnRelease && _aim->ActiveSelf()); }
 
 }  // namespace game

@@ -76,15 +76,17 @@ public:
     // Nothing while the left hand is locked.
     void WeaponSwitch(const std::string& hand);
     // A reload of `hand` lasting `timer` seconds: the hand's countdown slider empties in timer - 0.5 seconds after
-    // 100 ms, and the switch button counts down beside it. Runs on by itself; nothing cancels it.
-    engine::Task<> Reload(std::string hand, float timer);
-    // The switch button's countdown, with the other hand's weapon shown when the left hand is unlocked, else the
-    // reload indicator.
-    engine::Task<> SwitchCooldown(float timer, std::string hand);
+    // 100 ms, and the switch button counts down beside it. A reload that hands over swaps the reload buttons at
+    // 100 ms; one that keeps the hand (the reload button's) leaves them. Runs on by itself; nothing cancels it.
+    engine::Task<> Reload(std::string hand, float timer, bool handOver = true);
+    // The switch button's countdown, with the other hand's weapon shown when the reload hands over to an unlocked
+    // left hand, else the reload indicator.
+    engine::Task<> SwitchCooldown(float timer, std::string hand, bool handOver = true);
 
     void SetAmmoCounters(int value, int maxValue);
     void SetWeaponIcon(const engine::ui::Sprite& sprite);
-    // Shows or hides the hint to release the fire button.
+    // Whether the weapon in use fires on release: its hint to release the fire button shows while the crosshair
+    // does, that is while the weapon is aimed, and never over an idle screen.
     void WeaponRelease(bool release);
 
     // The remembered reload button's object; none before the first switch or aim.
@@ -101,6 +103,7 @@ private:
     bool IsFirstLevel() const;
     bool IsLeftHandUnlocked() const;
     void ShowReloadButtonToRestore();
+    void ShowReleaseHint();
     engine::Task<> CountDown(engine::Ref<engine::ui::Slider> slider, float seconds);
     void SubscribeAimButton(bool subscribe);
     static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
@@ -128,6 +131,7 @@ private:
     bool _canSwitchWeapon = false;
     bool _isMotion = false;
     bool _isAiming = false;
+    bool _firesOnRelease = false;
     bool _isConstructed = false;
     bool _isTutorial = false;
     bool _aimButtonSubscribed = false;

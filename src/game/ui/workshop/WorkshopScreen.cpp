@@ -64,12 +64,14 @@ void WorkshopScreen::OnEnable() {
     AbstractScreen::OnEnable();
     // Pressing the start button plays the screen's display animation as the level starts.
     if (_startMission) _startMission->OnPointerDown.Subscribe(this, &WorkshopScreen::OnStartMissionDown);
+    OnBodyChanged.Subscribe(this, &WorkshopScreen::BodyChosen);
     EnableFlow();
 }
 
 void WorkshopScreen::OnDisable() {
     AbstractScreen::OnDisable();
     if (_startMission) _startMission->OnPointerDown.Unsubscribe(this, &WorkshopScreen::OnStartMissionDown);
+    OnBodyChanged.Unsubscribe(this, &WorkshopScreen::BodyChosen);
     _isNewItemShown = false;
 }
 
@@ -91,8 +93,9 @@ engine::Routine WorkshopScreen::EnableFlow() {
 engine::Routine WorkshopScreen::CheckActiveButton() {
     while (!_isConstructed) co_await engine::NextFrame();
     const std::int32_t level = _levelsManager->CurrentLevel();
-    Show(_levelCounter, level != 1 && !_isNewItemShown);
-    if (level != 1 && _missionText) _missionText->SetText(fmt::format("MISSION {}", level - 1));
+    // The first level, and the developer's test range before it, count no missions.
+    Show(_levelCounter, level > 1 && !_isNewItemShown);
+    if (level > 1 && _missionText) _missionText->SetText(fmt::format("MISSION {}", level - 1));
     ShowSlot(_leftHandButton, _leftHandButtonLock, _databaseManager->Contain(EquipmentRecords::LeftHand));
     ShowSlot(_bodyArmorButton, _bodyArmorButtonLock, _databaseManager->Contain(EquipmentRecords::Body));
 }
@@ -115,8 +118,8 @@ void WorkshopScreen::EnableDisabledObjects() {
         _databaseManager->Receive(EquipmentRecords::LeftHand).empty())
         OnWeaponChanged.Raise(std::string(EquipmentRecords::LeftHand), std::string(EquipmentRecords::UnlockedLeftHand));
     ShowControls(true);
-    // The counter stays hidden on the first level.
-    if (_levelsManager && _levelsManager->CurrentLevel() == 1) Show(_levelCounter, false);
+    // The counter stays hidden on the first level, and on the developer's test range before it.
+    if (_levelsManager && _levelsManager->CurrentLevel() <= 1) Show(_levelCounter, false);
 }
 
 std::string WorkshopScreen::Stored(const std::string& hand) const {
@@ -153,6 +156,14 @@ void WorkshopScreen::SetWeapon(const std::string& part) {
     const std::string current = Stored(_hand);
     if (!otherHand.empty() && !current.empty() && Stored(otherHand) == part) OnWeaponChanged.Raise(otherHand, current);
     OnWeaponChanged.Raise(_hand, part);
+    ShowChosen(_hand, part);
+}
+
+void WorkshopScreen::BodyChosen(const std::string& part) { ShowChosen(std::string(EquipmentRecords::Body), part); }
+
+void WorkshopScreen::ShowChosen(const std::string& hand, const std::string& part) {
+    if (!_weaponPanel || !_itemsManager || hand != _hand || !_weaponPanel->Object().ActiveSelf()) return;
+    _weaponPanel->Set(_itemsManager->GetItemData(part), hand != EquipmentRecords::Body, hand);
 }
 
 void WorkshopScreen::SetBody(const std::string& part) { OnBodyChanged.Raise(part); }

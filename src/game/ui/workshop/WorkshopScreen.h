@@ -58,7 +58,8 @@ public:
     void OpenWorkshop();
     void CloseWorkshop();
     // A weapon entry of the list: puts the part in the slot opened last. When the other hand holds that part, the
-    // hands swap: the other hand first receives this slot's weapon, so that no part is held twice.
+    // hands swap: the other hand first receives this slot's weapon, so that no part is held twice. The upgrade panel
+    // shows the part at once (the spawners store the choice only once the part is made).
     void SetWeapon(const std::string& part);
     void SetBody(const std::string& part);
 
@@ -78,6 +79,10 @@ private:
     // The item id a slot holds: the stored one, else the slot's default.
     std::string Stored(const std::string& hand) const;
     void ShowControls(bool shown);
+    // Fills the upgrade panel, while it shows that slot, with the part just chosen for it.
+    void ShowChosen(const std::string& hand, const std::string& part);
+    // An armour entry raises OnBodyChanged itself; the screen hears it too, while enabled.
+    void BodyChosen(const std::string& part);
 
     engine::Ref<game::Button> _startMission;
     engine::Ref<WeaponPanel> _weaponPanel;

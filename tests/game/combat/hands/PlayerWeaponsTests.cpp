@@ -332,7 +332,7 @@ TEST_F(PlayerWeapons, DuringAReloadTheOtherHandFiresOnceTheWalkerHasClearedTheOw
     EXPECT_LT(Ammo(*left), before);
 }
 
-TEST_F(PlayerWeapons, TheMachineGunHitsWhatTheCrosshairIsOnAndNothingBehindAWallOutsideItsCheckLayers) {
+TEST_F(PlayerWeapons, TheMachineGunHitsWhatTheCrosshairIsOnAndNothingBehindAWall) {
     game.Play();
     game.RunUntil([&] { return Scope().IsBuilt(); });
     Database().Provide("RightHand", "MachineGun");
@@ -362,6 +362,16 @@ TEST_F(PlayerWeapons, TheMachineGunHitsWhatTheCrosshairIsOnAndNothingBehindAWall
     game.Run(0.2);
     EXPECT_EQ(HealthOf(enemy), health);
     EXPECT_EQ(Ammo(*right), left);
+
+    // The same wall on a check layer: the gun fires at it, and the enemy behind it takes nothing.
+    wall.SetLayer(13);
+    game.Step(2);
+    Aim(true);
+    game.Run(0.5);
+    Aim(false);
+    game.Run(0.2);
+    EXPECT_LT(Ammo(*right), left);
+    EXPECT_EQ(HealthOf(enemy), health);
 }
 
 TEST_F(PlayerWeapons, TheCannonsShellBurstsAtTheEnemyUnderTheCrosshairAtFightingRange) {

@@ -21,6 +21,7 @@
 #include "game/progression/items/Item.h"
 #include "game/progression/levels/LevelsManager.h"
 #include "game/ui/hud/RestartButton.h"
+#include "game/ui/workshop/WorkshopScreen.h"
 #include "support/LogCapture.h"
 #include "support/ShippedContent.h"
 #include "support/ShippedGame.h"
@@ -47,6 +48,18 @@ TEST(DeveloperBoot, DiffersFromTheFirstSceneOnlyInItsLevelsAndItsScenesUnderEver
         boot.replace(at + 1, from.size(), to);
     }
     EXPECT_EQ(boot, developer);
+}
+
+// GO N must play the game's level N: the developer boot's levels are the game's, under the same numbers, with the
+// test range outside them as level 0.
+TEST(DeveloperBoot, HasTheGamesLevelsUnderTheirNumbersAndTheTestRangeAsLevelZero) {
+    nlohmann::json game = ReadContent("Configs/LevelsConfig.asset.json");
+    nlohmann::json developer = ReadContent("Configs/DeveloperLevelsConfig.asset.json");
+    EXPECT_EQ(developer["_basicsLevelsDatas"]["0"], "Levels/TestRange");
+    developer["_basicsLevelsDatas"].erase("0");
+    EXPECT_EQ(developer["_basicsLevelsDatas"], game["_basicsLevelsDatas"]);
+    EXPECT_EQ(developer["_loopsLevelsDatas"], game["_loopsLevelsDatas"]);
+    EXPECT_NE(developer["_levelsDatabaseKey"], game["_levelsDatabaseKey"]) << "developer plays keep their own numbers";
 }
 
 class DeveloperGame : public ::testing::Test {
@@ -102,25 +115,52 @@ TEST_F(DeveloperGame, ShowsTheFrameRateAndOpensAndHidesItsPanel) {
     EXPECT_TRUE(Tool("Strip/Open").ActiveInHierarchy());
 }
 
-TEST_F(DeveloperGame, TheCheatPanelLoadsATypedLevelWithoutSavingAndIgnoresOtherText) {
+TEST_F(DeveloperGame, TheCheatPanelPlaysTheGamesTypedLevelWithItsLabelWithoutSavingAndIgnoresOtherText) {
     Start();
     auto& levels = Resolve<game::LevelsManager>();
     ASSERT_EQ(levels.CurrentLevel(), 1);
     OpenPanel();
     auto* field = Tool("Panel/LevelField").GetComponent<engine::ui::TextField>();
-    auto* first = Controller();
-
-    field->SetText("3");
-    TapTool("Panel/Go");
-    ASSERT_TRUE(game.RunUntil(
-        [&] {
-            return game.world.FindScene("Levels/Scenes/TestRange") && Controller() != first && Controller() &&
-                   !Resolve<game::LoadingManager>().IsLoading();
-        },
-        20));
-    EXPECT_EQ(levels.CurrentLevel(), 3);
+    const auto go = [&](const std::string& text, const std::string& scene) {
+        auto* before = Controller();
+        field->SetText(text);
+        TapTool("Panel/Go");
+        return game.RunUntil(
+            [&] {
+                return game.world.FindScene(scene) && Controller() != before && Controller() &&
+                       Controller()->IsConstructed() && !Resolve<game::LoadingManager>().IsLoading();
+            },
+            20);
+    };
+    const auto counter = [&]() -> std::string {
+        engine::Transform& screen = Controller()->GetWorkshopScreen()->Object().GetTransform();
+        // A level that grants an item shows it over the counter first.
+        if (engine::Transform* take = screen.Find("UnlockItem/Frame/Take");
+            take && take->Object().ActiveInHierarchy()) {
+            game.Tap(ShippedGame::Centre(*take->Object().GetComponent<engine::ui::RectTransform>()));
+            game.Run(0.5);
+        }
+        engine::Transform* shown = screen.Find("MissionCounter");
+        if (!shown || !shown->Object().ActiveInHierarchy()) return "(none)";
+        return shown->Find("Text")->Object().GetComponent<engine::ui::Text>()->GetText();
+    };
+    // The game's own levels under their own numbers, the harbour and the snow among them, and the first loop level
+    // after the sixth; the test range is level 0, outside them.
+    struct Case {
+        const char* typed;
+        const char* scene;
+        const char* label;
+    };
+    for (const Case& c :
+         {Case{"4", "Levels/Scenes/Breakwater", "MISSION 3"}, Case{"5", "Levels/Scenes/Pass", "MISSION 4"},
+          Case{"7", "Levels/Scenes/Oasis", "MISSION 6"}, Case{"0", "Levels/Scenes/TestRange", "(none)"},
+          Case{"1", "Levels/Scenes/Tutorial", "(none)"}}) {
+        ASSERT_TRUE(go(c.typed, c.scene)) << c.typed;
+        game.Run(0.5);
+        EXPECT_EQ(levels.CurrentLevel(), std::stoi(c.typed));
+        EXPECT_EQ(counter(), c.label) << c.typed;
+    }
     EXPECT_EQ(levels.AvailableLevel(), 1);
-    EXPECT_EQ(game.world.FindScene("Levels/Scenes/Outpost"), nullptr);
 
     testing_support::LogCapture log;
     for (const char* text : {"abc", "32768", ""}) {
@@ -128,7 +168,7 @@ TEST_F(DeveloperGame, TheCheatPanelLoadsATypedLevelWithoutSavingAndIgnoresOtherT
         TapTool("Panel/Go");
         game.Run(0.5);
         EXPECT_FALSE(Resolve<game::LoadingManager>().IsLoading()) << text;
-        EXPECT_EQ(levels.CurrentLevel(), 3) << text;
+        EXPECT_EQ(levels.CurrentLevel(), 1) << text;
     }
     EXPECT_TRUE(log.Contains("is not a level number"));
 }
