@@ -58,6 +58,8 @@ constexpr double DragSeconds = 0.1;
 // The aim is held still this long before a weapon that fires on release is let go.
 constexpr double SteadySeconds = 0.3;
 constexpr float MaxDragPixels = 60;
+// A player with a reaction time keeps fighting an enemy that has left the screen for this long.
+constexpr double RememberSeconds = 3;
 // Enemies are aimed at their chest, not their feet.
 constexpr float ChestMetres = 1.2f;
 // The joystick is dragged past its radius, for a full step.
@@ -124,8 +126,13 @@ std::optional<screens::Foe> Fight::Choose(const engine::Vector3& player) {
     // them down with it unkilled, and the fight could not end.
     std::vector<screens::Foe> foes = screens::ShownEnemies(_driver, player);
     if (_skill.reactionSeconds > 0) {
-        // A human fights what the screen shows: enemies outside the view are found by walking on.
-        std::erase_if(foes, [&](const screens::Foe& foe) { return !screens::InView(_driver, foe.centre); });
+        // A human fights what the screen shows, and remembers for a moment where an enemy was that has just left it
+        // (one backed away from, or passed): enemies not seen lately are found by walking on.
+        const double now = _driver.GameSeconds();
+        for (const screens::Foe& foe : foes)
+            if (screens::InView(_driver, foe.centre)) _seenAt[foe.key] = now;
+        std::erase_if(_seenAt, [&](const auto& seen) { return now - seen.second > RememberSeconds; });
+        std::erase_if(foes, [&](const screens::Foe& foe) { return !_seenAt.contains(foe.key); });
     }
 
     const screens::Foe* kept = nullptr;
@@ -150,6 +157,9 @@ std::optional<screens::Foe> Fight::Choose(const engine::Vector3& player) {
 
 void Fight::Step() {
     const double now = _driver.GameSeconds();
+    // A drag longer than a finger moves in one frame goes on over the next frames.
+    Follow(_walk);
+    Follow(_aim);
     WatchProgress(now);
     const std::optional<engine::Vector3> player = screens::PlayerPosition(_driver);
     const std::optional<screens::Target> nearest = player ? screens::NearestEnemy(_driver, *player) : std::nullopt;
@@ -206,6 +216,20 @@ void Fight::Step() {
     }
     if (!foe) {
         _foe = nullptr;
+        if (nearest->shown && _skill.reactionSeconds > 0 && now >= _detourUntil) {
+            // A shown enemy off the screen has its pointer at the screen's edge: the player turns the view towards
+            // one within reach, and backs away from one too near to be seen (a gunship overhead).
+            const Band band = FightBand(*nearest, *player);
+            const float distance = GroundDistance(nearest->position, *player);
+            if (distance < band.near) {
+                Walk(*player, *player * 2.0f - nearest->position);
+                return;
+            }
+            if (distance <= band.far) {
+                Aim(nearest->position + engine::Vector3{0, ChestMetres, 0}, screens::Hand{}, now);
+                return;
+            }
+        }
         if (now < _detourUntil) {
             const engine::Vector3 way = nearest->position - *player;
             Walk(*player, *player + engine::Vector3{way.z, 0, -way.x} * _detourSide);
@@ -524,11 +548,21 @@ float Fight::Axis::Drag(float error) {
 
 void Fight::Glide(Finger& finger, engine::Vector2 to) {
     if (!finger.at) return;
-    engine::Vector2 step = to - *finger.at;
+    finger.to = to;
+    Follow(finger);
+}
+
+void Fight::Follow(Finger& finger) {
+    if (!finger.at || !finger.to) return;
+    engine::Vector2 step = *finger.to - *finger.at;
     if (_skill.dragPixelsPerSecond) {
         const float scale = static_cast<float>(_driver.Game().world.GetScreen().height) / 720.0f;
         const float reach = *_skill.dragPixelsPerSecond * scale * Driver::FrameSeconds;
         if (glm::length(step) > reach) step *= reach / glm::length(step);
+    }
+    if (glm::length(step) < 1e-3f) {
+        finger.to.reset();
+        return;
     }
     *finger.at += step;
     _driver.Move(finger.id, *finger.at);
@@ -565,6 +599,7 @@ void Fight::Lift(Finger& finger) {
     if (!finger.at) return;
     _driver.Up(finger.id, *finger.at);
     finger.at.reset();
+    finger.to.reset();
 }
 
 void Fight::Release() {

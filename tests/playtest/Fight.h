@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -64,6 +65,8 @@ private:
     struct Finger {
         std::int64_t id = 0;
         std::optional<engine::Vector2> at;
+        // Where a drag is taking it, while it is on its way.
+        std::optional<engine::Vector2> to;
     };
 
     void WatchProgress(double now);
@@ -87,8 +90,11 @@ private:
     void Sidestep(const engine::Vector3& player, const engine::Vector3& enemy, double now);
     void Aim(const engine::Vector3& target, const screens::Hand& hand, double now);
     void Lift(Finger& finger);
-    // Moves a held finger towards a point, as far as the skill's drag speed allows in one frame.
+    // Drags a held finger to a point: at once, or at the skill's drag speed over as many frames as it takes, unless
+    // another drag takes its place first.
     void Glide(Finger& finger, engine::Vector2 to);
+    // One frame of a drag on its way.
+    void Follow(Finger& finger);
     // Whether the player is still taking in something new; notes what is new first.
     bool Reacting(double now, const std::optional<screens::Target>& nearest);
     // The aim point's error for now, in degrees right and up.
@@ -110,7 +116,7 @@ private:
 
     // The enemy fought, while it lives and is shown.
     const void* _foe = nullptr;
-    Finger _walk{1, std::nullopt};
+    Finger _walk{1, std::nullopt, std::nullopt};
     engine::Vector2 _walkAnchor{0};
     // Where the walk stood at its last check, and when the next one is; a walk found standing still goes aside,
     // to one side and then the other, each time for longer until the next kill.
@@ -137,7 +143,7 @@ private:
     bool _aimHigh = false;
     float _clearSide = 1;
     float _sidestepSide = 1;
-    Finger _aim{2, std::nullopt};
+    Finger _aim{2, std::nullopt, std::nullopt};
     double _aimSince = 0;
     double _lastDrag = 0;
     // One way of the drag (across or up the screen) and the aim's turn it gives: the pixels that take one degree of
@@ -160,6 +166,8 @@ private:
     std::optional<float> _ownHealth;
     engine::Vector2 _aimError{0};
     double _aimErrorUntil = 0;
+    // When each shown enemy was last on the screen, for a player that fights only what it sees.
+    std::map<const void*, double> _seenAt;
 };
 
 }  // namespace playtest
