@@ -60,6 +60,8 @@ constexpr double SteadySeconds = 0.3;
 constexpr float MaxDragPixels = 60;
 // A player with a reaction time keeps fighting an enemy that has left the screen for this long.
 constexpr double RememberSeconds = 3;
+// A player with a slow finger raises the aim only at an enemy within this angle of the view's forward.
+constexpr float FacingDegrees = 35;
 // Enemies are aimed at their chest, not their feet.
 constexpr float ChestMetres = 1.2f;
 // The joystick is dragged past its radius, for a full step.
@@ -69,6 +71,14 @@ float Degrees(float radians) { return radians * 180.0f / 3.14159265f; }
 
 float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
     return glm::length(engine::Vector2{a.x - b.x, a.z - b.z});
+}
+
+// The way over the ground from one point to another, of unit length; none when they stand together.
+std::optional<engine::Vector3> Heading(const engine::Vector3& from, const engine::Vector3& to) {
+    engine::Vector3 way = to - from;
+    way.y = 0;
+    if (glm::length(way) < 1e-3f) return std::nullopt;
+    return glm::normalize(way);
 }
 
 // The band of distances over the ground from which the enemy is fought.
@@ -226,7 +236,10 @@ void Fight::Step() {
                 return;
             }
             if (distance <= band.far) {
-                Aim(nearest->position + engine::Vector3{0, ChestMetres, 0}, screens::Hand{}, now);
+                if (distance > band.near + BandSlackMetres && !Facing(nearest->position))
+                    Walk(*player, nearest->position);
+                else
+                    Aim(nearest->position + engine::Vector3{0, ChestMetres, 0}, screens::Hand{}, now);
                 return;
             }
         }
@@ -325,9 +338,25 @@ void Fight::Step() {
         Walk(*player, foe->position);
     else if (distance < band.near - slack)
         Walk(*player, *player * 2.0f - foe->position);
-    else
+    else if (!_aim.at && _skill.dragPixelsPerSecond && distance > band.near + BandSlackMetres && !Facing(foe->position))
+        // A slow finger would spend the magazine on the way round: the walker turns to the enemy first, where it
+        // has room to step nearer.
+        Walk(*player, foe->position);
+    else {
         Aim(foe->centre + engine::Vector3{0, _aimHigh ? foe->height * HighAim : 0.0f, 0},
             hands.empty() ? screens::Hand{} : hands.front(), now);
+    }
+}
+
+bool Fight::Facing(const engine::Vector3& target) {
+    const std::optional<screens::View> view = screens::MainView(_driver);
+    const std::optional<engine::Vector3> player = screens::PlayerPosition(_driver);
+    if (!view || !player) return true;
+    const std::optional<engine::Vector3> heading = Heading(*player, target);
+    engine::Vector3 forward = view->forward;
+    forward.y = 0;
+    if (!heading || glm::length(forward) < 1e-3f) return true;
+    return glm::dot(*heading, glm::normalize(forward)) > std::cos(FacingDegrees * 3.14159265f / 180.0f);
 }
 
 std::optional<engine::Vector3> Fight::Cover(const engine::Vector3& player, const screens::Foe& foe, double now) {
@@ -356,14 +385,6 @@ std::optional<engine::Vector3> Fight::Cover(const engine::Vector3& player, const
 }
 
 namespace {
-
-// The way over the ground from one point to another, of unit length; none when they stand together.
-std::optional<engine::Vector3> Heading(const engine::Vector3& from, const engine::Vector3& to) {
-    engine::Vector3 way = to - from;
-    way.y = 0;
-    if (glm::length(way) < 1e-3f) return std::nullopt;
-    return glm::normalize(way);
-}
 
 engine::Vector3 Across(const engine::Vector3& heading) { return {heading.z, 0, -heading.x}; }
 
@@ -507,10 +528,14 @@ void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double
     // On target while the line passes within a hand of the chest (a soldier's hull is about half a metre wide).
     const float tolerance = std::max(0.4f, Degrees(std::atan2(AimedMetres, distance)));
     const bool aimed = std::abs(yaw) < tolerance && std::abs(pitch) < tolerance * 2;
-    if (aimed) _unhitAim += Driver::FrameSeconds;
+    // An aim that wanders is on the enemy as nearly as it gets while it stays within twice its error: kept there,
+    // it finds the line of fire blocked as a steady aim does.
+    const float wander = 2 * _skill.aimErrorDegrees;
+    const bool onEnemy = std::abs(yaw) < tolerance + wander && std::abs(pitch) < tolerance * 2 + wander;
+    if (onEnemy) _unhitAim += Driver::FrameSeconds;
     // A crosshair on the crate or the wall in front of the enemy is seen at once: the gun would only hit the cover,
     // so the aim counts as blocked without waiting.
-    if (aimed && screens::Obstructed(_driver, view->position, target))
+    if (onEnemy && screens::Obstructed(_driver, view->position, target))
         _unhitAim = std::max(_unhitAim, BlockedAimSeconds + Driver::FrameSeconds);
     if (!aimed) {
         // Drag only as often as the aim camera catches up with the pivot, so that each drag's turn is seen whole.
@@ -522,7 +547,10 @@ void Fight::Aim(const engine::Vector3& target, const screens::Hand& hand, double
     }
     // On target: a weapon that fires while held fires on; one that fires on release is let go once the aim has held
     // still for a moment.
-    if (hand.firesOnRelease && now - _lastDrag > SteadySeconds) Lift(_aim);
+    // A player whose aim wanders lets go as soon as the crosshair rests on the enemy, before the aim drifts off.
+    const double steady =
+        _skill.aimErrorDegrees > 0 ? std::min(SteadySeconds, 0.4 * _skill.aimErrorSeconds) : SteadySeconds;
+    if (hand.firesOnRelease && now - _lastDrag > steady) Lift(_aim);
 }
 
 float Fight::Axis::Drag(float error) {

@@ -89,6 +89,8 @@ private:
                const std::optional<screens::Foe>& foe);
     void Sidestep(const engine::Vector3& player, const engine::Vector3& enemy, double now);
     void Aim(const engine::Vector3& target, const screens::Hand& hand, double now);
+    // Whether the view looks towards the point, near enough that an aim turns onto it in a moment.
+    bool Facing(const engine::Vector3& target);
     void Lift(Finger& finger);
     // Drags a held finger to a point: at once, or at the skill's drag speed over as many frames as it takes, unless
     // another drag takes its place first.
