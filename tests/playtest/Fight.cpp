@@ -19,6 +19,7 @@ constexpr float ApproachMetres = 0.5f;
 // the last.
 constexpr float FightMetres = 24;
 constexpr float TooNearMetres = 7;
+constexpr float NoviceTooNearMetres = 4;
 constexpr float PassiveStopMetres = 4;
 // A flying enemy is fought from where it stands at most this far above the aim's horizon (the aim turns up to
 // 25 degrees), and from a band this deep beyond that.
@@ -86,8 +87,8 @@ struct Band {
     float near = 0;
     float far = 0;
 };
-Band FightBand(const screens::Target& foe, const engine::Vector3& player) {
-    if (!foe.flying) return {TooNearMetres, FightMetres};
+Band FightBand(const screens::Target& foe, const engine::Vector3& player, float tooNear = TooNearMetres) {
+    if (!foe.flying) return {tooNear, FightMetres};
     const float above = foe.position.y + ChestMetres - player.y - AimHeightMetres;
     const float near = above / std::tan(SkyDegrees * 3.14159265f / 180.0f);
     return {near, near + SkyBandMetres};
@@ -115,6 +116,11 @@ void Fight::WatchProgress(double now) {
     const float health = screens::EnemiesHealth(_driver);
     if (health < _health - 0.01f) _driver.Progress("a hit");
     _health = health;
+    // A passive player's fight moves on as the walker is worn down.
+    if (const std::optional<float> own = screens::PlayerHealth(_driver); _passive && own) {
+        if (_passiveHealth && *own < *_passiveHealth - 0.01f) _driver.Progress("a hit taken");
+        _passiveHealth = own;
+    }
     if (killed || now >= _nextPicture) {
         _driver.Picture(fmt::format("{}-fight-{:02}", _pictures, ++_picturesTaken));
         _nextPicture = now + PictureSeconds;
@@ -226,20 +232,25 @@ void Fight::Step() {
     }
     if (!foe) {
         _foe = nullptr;
-        if (nearest->shown && _skill.reactionSeconds > 0 && now >= _detourUntil) {
-            // A shown enemy off the screen has its pointer at the screen's edge: the player turns the view towards
-            // one within reach, and backs away from one too near to be seen (a gunship overhead).
-            const Band band = FightBand(*nearest, *player);
-            const float distance = GroundDistance(nearest->position, *player);
+        // A shown enemy off the screen has its pointer at the screen's edge: the player turns the view towards
+        // the nearest one within reach, and backs away from one too near to be seen (a gunship overhead).
+        const std::vector<screens::Foe> shown = _skill.reactionSeconds > 0 && now >= _detourUntil
+                                                    ? screens::ShownEnemies(_driver, *player)
+                                                    : std::vector<screens::Foe>{};
+        const auto pointed = std::min_element(shown.begin(), shown.end(),
+                                              [](const auto& a, const auto& b) { return a.distance < b.distance; });
+        if (pointed != shown.end()) {
+            const Band band = FightBand(*pointed, *player, TooNear());
+            const float distance = GroundDistance(pointed->position, *player);
             if (distance < band.near) {
-                Walk(*player, *player * 2.0f - nearest->position);
+                Walk(*player, *player * 2.0f - pointed->position);
                 return;
             }
             if (distance <= band.far) {
-                if (distance > band.near + BandSlackMetres && !Facing(nearest->position))
-                    Walk(*player, nearest->position);
+                if (distance > band.near + BandSlackMetres && !Facing(pointed->position))
+                    Walk(*player, pointed->position);
                 else
-                    Aim(nearest->position + engine::Vector3{0, ChestMetres, 0}, screens::Hand{}, now);
+                    Aim(pointed->centre, screens::Hand{}, now);
                 return;
             }
         }
@@ -282,7 +293,7 @@ void Fight::Step() {
         TakeCover(*player, *foe, now);
         return;
     }
-    const Band band = FightBand(*foe, *player);
+    const Band band = FightBand(*foe, *player, TooNear());
     const float slack = _aim.at ? BandSlackMetres : 0;
     const float distance = GroundDistance(foe->position, *player);
     // An aim held on the enemy for a while without a hit is blocked (a wall or a crate in the line of fire): the
@@ -346,6 +357,12 @@ void Fight::Step() {
         Aim(foe->centre + engine::Vector3{0, _aimHigh ? foe->height * HighAim : 0.0f, 0},
             hands.empty() ? screens::Hand{} : hands.front(), now);
     }
+}
+
+float Fight::TooNear() const {
+    // A player that takes in what it sees before it acts does not turn its back to back away from a soldier at a
+    // few steps: turned away, it would lose him from the screen; it fights him where he stands.
+    return _skill.reactionSeconds > 0 ? NoviceTooNearMetres : TooNearMetres;
 }
 
 bool Fight::Facing(const engine::Vector3& target) {

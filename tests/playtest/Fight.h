@@ -91,6 +91,8 @@ private:
     void Aim(const engine::Vector3& target, const screens::Hand& hand, double now);
     // Whether the view looks towards the point, near enough that an aim turns onto it in a moment.
     bool Facing(const engine::Vector3& target);
+    // The nearest a shown enemy on the ground is fought from.
+    float TooNear() const;
     void Lift(Finger& finger);
     // Drags a held finger to a point: at once, or at the skill's drag speed over as many frames as it takes, unless
     // another drag takes its place first.
@@ -166,6 +168,7 @@ private:
     bool _inFight = false;
     const void* _reactedFoe = nullptr;
     std::optional<float> _ownHealth;
+    std::optional<float> _passiveHealth;
     engine::Vector2 _aimError{0};
     double _aimErrorUntil = 0;
     // When each shown enemy was last on the screen, for a player that fights only what it sees.
