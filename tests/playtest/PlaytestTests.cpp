@@ -187,4 +187,39 @@ TEST_F(Fight, WalksTowardsAFarEnemyWithTheJoystickAndAimsAtANearOne) {
     EXPECT_FALSE(driver.HasError());
 }
 
+// The shipped tutorial forgives a new player: a walker that walks into its first fight and stands there without
+// firing still lives 30 s after the fight has begun, though it is hit.
+TEST_F(Fight, TheTutorialsFirstFightSparesAWalkerThatStandsWithoutFiringFor30Seconds) {
+    playtest::Driver driver(game, std::nullopt, 120.0);
+    ASSERT_TRUE(app::Boot(game.catalogue, options));
+    ASSERT_EQ(driver.RunUntil([&] { return playtest::screens::StartButton(driver) != nullptr; }), playtest::Stop::None);
+    driver.Tap(playtest::Driver::Centre(*playtest::screens::StartButton(driver)));
+    ASSERT_EQ(driver.RunUntil([&] { return playtest::screens::InGameShown(driver); }), playtest::Stop::None);
+    ASSERT_EQ(playtest::screens::CurrentLevel(driver), 1);
+
+    playtest::Fight fight(driver, true, "test");
+    const auto shown = [&] {
+        const std::optional<engine::Vector3> at = playtest::screens::PlayerPosition(driver);
+        const auto nearest = at ? playtest::screens::NearestEnemy(driver, *at) : std::nullopt;
+        return nearest && nearest->shown;
+    };
+    for (int i = 0; i < 60 * 60 && !shown(); ++i) {
+        fight.Step();
+        driver.Frame();
+    }
+    ASSERT_TRUE(shown());
+    const std::optional<float> before = playtest::screens::PlayerHealth(driver);
+    ASSERT_TRUE(before);
+    for (int i = 0; i < 30 * 60; ++i) {
+        fight.Step();
+        driver.Frame();
+    }
+    const std::optional<float> after = playtest::screens::PlayerHealth(driver);
+    ASSERT_TRUE(after);
+    EXPECT_GT(*after, 0);
+    EXPECT_LT(*after, *before);
+    EXPECT_EQ(playtest::screens::Kills(driver), 0);
+    EXPECT_FALSE(driver.HasError());
+}
+
 }  // namespace
