@@ -19,7 +19,7 @@ constexpr float ApproachMetres = 0.5f;
 // the last.
 constexpr float FightMetres = 24;
 constexpr float TooNearMetres = 7;
-constexpr float NoviceTooNearMetres = 4;
+constexpr float NoviceTooNearMetres = 2.5f;
 constexpr float PassiveStopMetres = 4;
 // A flying enemy is fought from where it stands at most this far above the aim's horizon (the aim turns up to
 // 25 degrees), and from a band this deep beyond that.
