@@ -24,8 +24,9 @@ struct Attempt {
     std::vector<std::string> weaponsHeld{};
     std::vector<std::string> weaponsFired{};
     double rssMb = 0;
-    bool drawn = false;  // the two below are only written for a drawn attempt
+    bool drawn = false;  // the three below are only written for a drawn attempt
     double drawMsMedian = 0;
+    double drawMsP99 = 0;
     int drawCallsMax = 0;
     // What the tallies counted, key by key, written after the figures above.
     nlohmann::ordered_json counts = nlohmann::ordered_json::object();

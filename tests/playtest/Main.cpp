@@ -107,9 +107,9 @@ int Run(int argc, char** argv) {
     CLI::App cli(
         "Plays the shipped game by touches, as fast as it goes on a fixed 1/60 s clock, and prints one JSON line per\n"
         "attempt at a level: level, attempt, won, kills, money, game_seconds, load_ms, frame_ms_median, frame_ms_p99,\n"
-        "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), with --screenshots draw_ms_median and\n"
-        "draw_calls_max; then what the game did, counted from its own objects: pointer_frames (frames in which a\n"
-        "target pointer showed). Between levels it shops in the workshop, unless --passive.\n"
+        "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), with --screenshots draw_ms_median,\n"
+        "draw_ms_p99 and draw_calls_max; then what the game did, counted from its own objects: pointer_frames\n"
+        "(frames in which a target pointer showed). Between levels it shops in the workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
         "3 a stall (no progress for --stall seconds of game time); 4 an error line in the log; 5 the game could not\n"
         "start.");
