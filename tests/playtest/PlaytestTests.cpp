@@ -66,12 +66,16 @@ TEST(Attempt, WritesOneLineWithTheDrawingFiguresOnlyWhenDrawn) {
     EXPECT_EQ(line["weapons_fired"], nlohmann::json({"Cannon", "MachineGun"}));
     EXPECT_FALSE(line.contains("draw_ms_median"));
     EXPECT_EQ(line["errors"], 0);
+    EXPECT_FALSE(line.contains("draw_ms_p99"));
 
     attempt.drawn = true;
+    attempt.drawMsMedian = 18.444;
+    attempt.drawMsP99 = 31.256;
     attempt.drawCallsMax = 40;
     const auto drawn = nlohmann::json::parse(playtest::JsonLine(attempt));
     EXPECT_EQ(drawn["draw_calls_max"], 40);
-    EXPECT_TRUE(drawn.contains("draw_ms_median"));
+    EXPECT_DOUBLE_EQ(drawn["draw_ms_median"].get<double>(), 18.44);
+    EXPECT_DOUBLE_EQ(drawn["draw_ms_p99"].get<double>(), 31.26);
 
     // The tallies' counts follow the figures, in their order.
     attempt.counts["pointer_frames"] = 12;
