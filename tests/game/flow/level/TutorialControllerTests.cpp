@@ -33,6 +33,14 @@ protected:
         return tutorial;
     }
 
+    // The chevrons on the tutorial's road.
+    engine::Ref<engine::SceneObject> StartChevrons() {
+        for (engine::Scene* scene : game.world.Scenes())
+            for (engine::SceneObject* root : scene->Roots())
+                if (root->Name() == "Start Arrow") return engine::Ref(*root);
+        return {};
+    }
+
     // From the start button to the aim step by touches: the motion hint, then the aim button and its hint.
     void TeachMovingThenAiming(game::GameplayController& controller, game::TutorialController& tutorial) {
         const engine::Ref<game::TutorialScreen> screen = tutorial.GetTutorialScreen();
@@ -46,8 +54,10 @@ protected:
         EXPECT_TRUE(hud->IsTutorial());
         EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
 
-        // The stick's first move takes the motion hint away; walking on up the road into the aim-step zone, the
-        // walker is stopped and shown the aim button and its hint.
+        // The stick's first move takes the motion hint away; the chevrons on the road lead on up it into the
+        // aim-step zone, where the walker is stopped and shown the aim button and its hint, and they go.
+        const engine::Ref<engine::SceneObject> chevrons = StartChevrons();
+        ASSERT_TRUE(Visible(chevrons));
         game.Down(StickPress);
         game.Step();
         game.Move(StickPress + engine::Vector2{0, 120});
@@ -55,7 +65,16 @@ protected:
         EXPECT_FALSE(Visible(screen->MotionHint()));
         EXPECT_FALSE(Visible(screen->AimHint()));
         EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+        EXPECT_TRUE(Visible(chevrons));
+        game.Up(StickPress + engine::Vector2{0, 120});
+        game.Run(1);
+        EXPECT_FALSE(Visible(screen->AimHint()));
+        EXPECT_TRUE(Visible(chevrons)) << "a player who stops short of the zone is still shown the way";
+        game.Down(StickPress);
+        game.Step();
+        game.Move(StickPress + engine::Vector2{0, 120});
         ASSERT_TRUE(game.RunUntil([&] { return Visible(screen->AimHint()); }, 2.5));
+        EXPECT_FALSE(Visible(chevrons));
         EXPECT_GT(game.Find<game::Player>()->GetTransform().Position().z, 3.0f);
         EXPECT_FALSE(hud->IsTutorial());
         EXPECT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
