@@ -9,15 +9,11 @@
 # cmake -DPLAYTEST=... -DCONTENT=... -DWORK=... -DLEVELS=... -DSEED=... -P Campaign.cmake
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/Play.cmake)
+
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} --levels ${LEVELS} --seed ${SEED} --lose-first
-                        --saves ${WORK}
-                OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
+play_lines(lines --levels ${LEVELS} --seed ${SEED} --lose-first --saves ${WORK})
 file(REMOVE_RECURSE ${WORK})
-message(STATUS "ironstride-playtest --levels ${LEVELS} --seed ${SEED} --lose-first:\n${lines}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "ironstride-playtest exited with ${code}:\n${log}")
-endif()
 
 # A content file as JSON, its comment lines taken out.
 function(read_content out name)
@@ -30,7 +26,6 @@ set(held)
 set(fired)
 set(upgrades 0)
 set(heard)
-string(STRIP "${lines}" lines)
 string(REPLACE "\n" ";" lines "${lines}")
 set(pointers 0)
 foreach(line IN LISTS lines)
