@@ -74,6 +74,12 @@ private:
     void RequestDestination(NavMeshAgent& agent);
     // After the crowd's step: the path's state, then the transform.
     void Follow(NavMeshAgent& agent, float deltaSeconds);
+    // The bound on a path that no longer shortens (NavMeshAgent::StallSeconds): the clock starts with a destination
+    // or a let-go, stops with each StallDistance of progress, and ends the path when it runs out.
+    void StartProgressWatch(NavMeshAgent& agent);
+    void WatchProgress(NavMeshAgent& agent, bool onPath, float deltaSeconds);
+    // Ends the agent's path where it stands, at rest.
+    void EndPath(NavMeshAgent& agent);
     void WriteTransform(NavMeshAgent& agent, const Vector3& meshPosition);
 
     World& _world;

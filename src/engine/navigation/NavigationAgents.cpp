@@ -79,11 +79,13 @@ dtCrowdAgentParams Navigation::Impl::ParamsOf(const NavMeshAgent& agent) const {
     const float reach = std::max(p.radius, 0.1f);
     p.collisionQueryRange = reach * 12;
     p.pathOptimizationRange = reach * 30;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    // Agents keep apart by steering round one another and by the crowd's push out of overlaps. The crowd's separation
+    // push is left out: it reaches as far as the neighbour search (12 radii), so agents walking side by side pushed
+    // each other off their lines and came to rest short of their destinations.
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
-    p.separationWeight = 2;
     return p;
 }
 
@@ -181,6 +183,7 @@ bool Navigation::SetDestination(NavMeshAgent& agent, const Vector3& destination)
     agent._destination = onMesh;
     agent._hasPath = true;
     agent._remainingDistance = glm::distance(ToVector(_impl->crowd->getAgent(agent._crowdIndex)->npos), onMesh);
+    StartProgressWatch(agent);
     RequestDestination(agent);
     return true;
 }
@@ -190,11 +193,18 @@ void Navigation::ResetPath(NavMeshAgent& agent) {
 }
 
 void Navigation::SetStopped(NavMeshAgent& agent, bool stopped) {
+    if (!stopped) StartProgressWatch(agent);
     if (agent._crowdIndex < 0) return;
     if (stopped)
         _impl->crowd->resetMoveTarget(agent._crowdIndex);
     else if (agent._hasPath)
         RequestDestination(agent);
+}
+
+void Navigation::StartProgressWatch(NavMeshAgent& agent) {
+    agent._progressOnPath = false;
+    agent._closestLeft = agent._remainingDistance;
+    agent._secondsWithoutProgress = 0;
 }
 
 void Navigation::Move(NavMeshAgent& agent, const Vector3& offset) {
@@ -236,13 +246,15 @@ void Navigation::Update(float deltaSeconds) {
 }
 
 void Navigation::Follow(NavMeshAgent& agent, float deltaSeconds) {
-    if (agent._crowdIndex < 0) return;
-    dtCrowdAgent* ag = _impl->crowd->getEditableAgent(agent._crowdIndex);
-    if (!ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) {
+    dtCrowdAgent* ag = agent._crowdIndex >= 0 ? _impl->crowd->getEditableAgent(agent._crowdIndex) : nullptr;
+    if (!ag || !ag->active || ag->state == DT_CROWDAGENT_STATE_INVALID) {
+        // Off the mesh it comes no closer either.
+        if (agent._hasPath && !agent._isStopped) WatchProgress(agent, false, deltaSeconds);
         agent._velocity = Vector3(0);
         return;
     }
     if (agent._hasPath && !agent._isStopped) {
+        bool onPath = false;
         if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
             agent._hasPath = false;
             agent._remainingDistance = 0;
@@ -250,21 +262,18 @@ void Navigation::Follow(NavMeshAgent& agent, float deltaSeconds) {
             float left = 0;
             const bool whole = PathLeft(*ag, *_impl->query, left);
             agent._remainingDistance = left;
+            onPath = whole;
             // Short of an unreachable destination the corridor ends on the mesh's edge, which steering keeps the
             // agent off: within its radius of it, it is as near as it can get.
             const bool partial = ag->corridor.getLastPoly() != ag->targetRef;
             const float near = partial ? std::max(agent._stoppingDistance, agent._radius)
                                        : std::max(agent._stoppingDistance, ArrivalTolerance);
-            if (whole && left <= near) {
-                // Arrived, or as near as the mesh allows: stop here rather than drift on.
-                agent._hasPath = false;
-                _impl->crowd->resetMoveTarget(agent._crowdIndex);
-                dtVset(ag->vel, 0, 0, 0);
-                dtVset(ag->nvel, 0, 0, 0);
-            }
+            // Arrived, or as near as the mesh allows: stop here rather than drift on.
+            if (whole && left <= near) EndPath(agent);
         } else {
             agent._remainingDistance = glm::distance(ToVector(ag->npos), agent._destination);
         }
+        if (agent._hasPath) WatchProgress(agent, onPath, deltaSeconds);
     }
     agent._velocity = ToVector(ag->vel);
 
@@ -275,6 +284,30 @@ void Navigation::Follow(NavMeshAgent& agent, float deltaSeconds) {
         transform.SetRotation(Maths::RotateTowards(transform.Rotation(), goal, agent._angularSpeed * deltaSeconds));
     }
     WriteTransform(agent, ToVector(ag->npos));
+}
+
+void Navigation::WatchProgress(NavMeshAgent& agent, bool onPath, float deltaSeconds) {
+    // The path left is measured along the path once it is found and straight ahead before: a change of measure
+    // starts the comparison afresh, without counting as progress.
+    if (onPath != agent._progressOnPath) {
+        agent._progressOnPath = onPath;
+        agent._closestLeft = agent._remainingDistance;
+    } else if (agent._remainingDistance <= agent._closestLeft - NavMeshAgent::StallDistance) {
+        agent._closestLeft = agent._remainingDistance;
+        agent._secondsWithoutProgress = 0;
+        return;
+    }
+    agent._secondsWithoutProgress += deltaSeconds;
+    if (agent._secondsWithoutProgress >= NavMeshAgent::StallSeconds) EndPath(agent);
+}
+
+void Navigation::EndPath(NavMeshAgent& agent) {
+    agent._hasPath = false;
+    if (agent._crowdIndex < 0) return;
+    _impl->crowd->resetMoveTarget(agent._crowdIndex);
+    dtCrowdAgent* ag = _impl->crowd->getEditableAgent(agent._crowdIndex);
+    dtVset(ag->vel, 0, 0, 0);
+    dtVset(ag->nvel, 0, 0, 0);
 }
 
 void Navigation::WriteTransform(NavMeshAgent& agent, const Vector3& meshPosition) {
