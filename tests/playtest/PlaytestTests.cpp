@@ -12,6 +12,8 @@
 #include "app/GameEngine.h"
 #include "app/Options.h"
 #include "engine/base/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "game/combat/units/Unit.h"
 #include "game/flow/joystick/Joystick.h"
 #include "game/flow/level/TutorialController.h"
@@ -20,7 +22,9 @@
 #include "playtest/Driver.h"
 #include "playtest/Fight.h"
 #include "playtest/Measures.h"
+#include "playtest/NavigationTallies.h"
 #include "playtest/Screens.h"
+#include "support/NavigationFields.h"
 #include "support/ShippedContent.h"
 
 namespace {
@@ -106,6 +110,7 @@ protected:
 };
 class Watches : public PlaytestEngine {};
 class Fight : public PlaytestEngine {};
+class Tallies : public PlaytestEngine {};
 
 TEST_F(Watches, AWaitWithoutProgressStopsAsAStallAfterTheLimit) {
     playtest::Driver driver(game, std::nullopt, 2.0);
@@ -189,6 +194,46 @@ TEST_F(Fight, WalksTowardsAFarEnemyWithTheJoystickAndAimsAtANearOne) {
     driver.Run(0.1);
     EXPECT_FALSE(screen->IsAiming());
     EXPECT_FALSE(driver.HasError());
+}
+
+// Agents on the world's own navigation: one held on its path stands still and is counted once, however long it
+// stands; one that walks all the way, or is let go before the limit, is not; a new attempt counts afresh.
+TEST_F(Tallies, AnAgentHoldingAPathThatMovesLessThanATenthForThreeSecondsIsOneStalledAgent) {
+    playtest::Driver driver(game, std::nullopt, 60.0);
+    auto& stalled = driver.AddTally<playtest::StalledAgentsTally>();
+    engine::NavMeshInput ground;
+    testing_support::fields::AddGround(ground, 40);
+    ASSERT_TRUE(game.navigation.Bake(ground));
+    const auto agent = [&](const char* name, engine::Vector3 at) -> engine::NavMeshAgent& {
+        engine::SceneObject& object = game.world.CreateObject(name);
+        object.GetTransform().SetPosition(at);
+        auto& added = object.AddComponent<engine::NavMeshAgent>();
+        EXPECT_TRUE(added.SetDestination(at + engine::Vector3(15, 0, 0)));
+        return added;
+    };
+    const auto count = [&] {
+        nlohmann::ordered_json line;
+        stalled.Write(line);
+        return line["stalled_agents"].get<int>();
+    };
+    agent("walker", {-10, 0, -5});
+    engine::NavMeshAgent& held = agent("held", {-10, 0, 0});
+    engine::NavMeshAgent& paused = agent("paused", {-10, 0, 5});
+    held.SetStopped(true);
+    paused.SetStopped(true);
+    EXPECT_EQ(driver.Run(2.5), playtest::Stop::None);
+    EXPECT_EQ(count(), 0);
+    paused.SetStopped(false);
+    EXPECT_EQ(driver.Run(0.6), playtest::Stop::None);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(driver.Run(5), playtest::Stop::None);
+    EXPECT_EQ(count(), 1);
+    EXPECT_TRUE(held.HasPath());
+
+    driver.ClearTallies();
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(driver.Run(3.1), playtest::Stop::None);
+    EXPECT_EQ(count(), 1);
 }
 
 }  // namespace
