@@ -40,6 +40,7 @@ struct Walker {
 struct Walked {
     std::vector<Vector3> stood;      // where each stood when it no longer had a path (or at the end)
     std::vector<float> longestHeld;  // the longest time each held a path while moving less than 0.1
+    float closest = 100;             // the nearest any two came, centre to centre
     bool allEnded = false;
 };
 
@@ -57,14 +58,17 @@ Walked WalkTogether(NavigationTestWorld& w, const std::vector<Walker>& walkers, 
     }
     Walked walked;
     walked.longestHeld.assign(agents.size(), 0);
-    std::vector<Vector3> anchor;
+    std::vector<Vector3> anchor(agents.size());
     std::vector<float> held(agents.size(), 0);
-    for (const NavMeshAgent* agent : agents) anchor.push_back(w.Where(*agent));
+    for (std::size_t i = 0; i < agents.size(); ++i) anchor[i] = w.Where(*agents[i]);
     const auto anyPath = [&] {
         return std::any_of(agents.begin(), agents.end(), [](const NavMeshAgent* a) { return a->HasPath(); });
     };
     for (int frame = 0; frame < seconds * 60 && anyPath(); ++frame) {
         w.t.Step();
+        for (std::size_t i = 0; i < agents.size(); ++i)
+            for (std::size_t j = i + 1; j < agents.size(); ++j)
+                walked.closest = std::min(walked.closest, w.Across(w.Where(*agents[i]), w.Where(*agents[j])));
         for (std::size_t i = 0; i < agents.size(); ++i) {
             if (!agents[i]->HasPath() || glm::distance(w.Where(*agents[i]), anchor[i]) >= 0.1f) {
                 anchor[i] = w.Where(*agents[i]);
@@ -123,6 +127,7 @@ TEST(NavigationCrowd, CrossingAgentsArriveAndThoseThatCanComeNoCloserEndTheirPat
                                               {{-5, 0, -5}, {5, 0, 5}}, {{5, 0, 5.2f}, {-5, 0, -5}}};
         const Walked walked = WalkTogether(w, crossing);
         EXPECT_TRUE(walked.allEnded);
+        EXPECT_GT(walked.closest, 2 * 0.35f * 0.95f);
         for (std::size_t i = 0; i < crossing.size(); ++i) {
             EXPECT_LT(w.Across(walked.stood[i], crossing[i].to), 0.2f + 0.02f) << "agent " << i;
             EXPECT_LT(walked.longestHeld[i], NavMeshAgent::StallSeconds + 0.05f) << "agent " << i;
