@@ -8,8 +8,9 @@
 #include "playtest/Tally.h"
 
 namespace engine {
+class Collider;
 class NavMeshAgent;
-}
+}  // namespace engine
 
 namespace playtest {
 
@@ -34,6 +35,24 @@ private:
     // a stalled agent that is gone no longer matches a newcomer.
     std::unordered_map<const engine::NavMeshAgent*, Since> _holding;
     std::vector<engine::Ref<const engine::NavMeshAgent>> _stalled;
+};
+
+// `clipped_frames`: frames in which the body of a unit that walks on the navigation mesh (an enabled agent on it, not
+// dead) overlapped a static solid collider by more than ClippedDepth, the overlap being how far the two would have
+// to part along the way that parts them soonest.
+class ClippedFramesTally : public Tally {
+public:
+    static constexpr float ClippedDepth = 0.2f;
+
+    void Clear() override { _frames = 0; }
+    void Frame(Driver& driver) override;
+    void Write(nlohmann::ordered_json& line) const override { line["clipped_frames"] = _frames; }
+
+    // The overlap of the unit's solid colliders on its own object with `obstacle` (0 when apart).
+    static float Overlap(const engine::Collider& body, const engine::Collider& obstacle);
+
+private:
+    int _frames = 0;
 };
 
 }  // namespace playtest
