@@ -9,7 +9,8 @@ namespace engine {
 
 class Navigation;
 
-// Walks its scene object on the world's navigation mesh (engine/navigation/Navigation.h): given a destination it
+// Walks its scene object on the world's navigation mesh for its radius (engine/navigation/Navigation.h), which keeps
+// that radius clear of walls: given a destination it
 // finds a path, accelerates up to its speed, turns to face its way, goes round walls and other agents, and stops on
 // arrival. It owns its transform's position while it is enabled; moving the transform from outside puts the agent
 // where the transform now is (as Warp does), keeping its destination. Its transform stands at the mesh's height
@@ -105,6 +106,8 @@ private:
     // Kept by the navigation that the agent has joined.
     Navigation* _navigation = nullptr;
     int _crowdIndex = -1;
+    // The width class of the mesh it walks on while it has a crowd index.
+    int _layerCells = 0;
     Vector3 _destination{0};
     Vector3 _velocity{0};
     float _remainingDistance = 0;
