@@ -79,13 +79,11 @@ dtCrowdAgentParams Navigation::Impl::ParamsOf(const NavMeshAgent& agent) const {
     const float reach = std::max(p.radius, 0.1f);
     p.collisionQueryRange = reach * 12;
     p.pathOptimizationRange = reach * 30;
-    // Agents keep apart by steering round one another and by the crowd's push out of overlaps. The crowd's separation
-    // push is left out: it reaches as far as the neighbour search (12 radii), so agents walking side by side pushed
-    // each other off their lines and came to rest short of their destinations.
-    p.updateFlags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
+    p.separationWeight = 2;
     return p;
 }
 

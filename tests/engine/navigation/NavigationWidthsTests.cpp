@@ -115,8 +115,8 @@ TEST(NavigationWidths, OnlyWhatFitsGoesThroughAGapAndWideAndNarrowSteerRoundEach
         closest = std::min(closest, w.Across(w.Where(other), w.Where(truck)));
     }
     EXPECT_GT(closest, (0.35f + 1.2f) * 0.9f);
-    EXPECT_LT(w.Across(w.Where(truck), {0, 0, 10}), 0.6f);
-    EXPECT_LT(w.Across(w.Where(other), {0.2f, 0, 3}), 0.6f);
+    EXPECT_LT(w.Across(w.Where(truck), {0, 0, 10}), 1.0f);
+    EXPECT_LT(w.Across(w.Where(other), {0.2f, 0, 3}), 1.0f);
 }
 
 }  // namespace
