@@ -9,11 +9,18 @@
 // the drawing apart (there is no window); the counters give the median and 99th percentile frame, the soldiers
 // still standing and the live objects at the start, halfway and end of the measured frames (a fight that takes its
 // shots from the pools holds that count level once its pools have grown to the shots in flight).
+//
+// Fight/1000 puts ten times the soldiers on the same ground, ten times as dense. FightSameDensity/1000 puts them on
+// ten times the ground, so that each square metre holds as many soldiers as in Fight/100: each soldier is placed
+// as in Fight/100 and then moved out from the walker to the square root of ten times his distance, his attack point
+// moved with him, so that he runs as far and as long to it as there. The level's edges (walls, cliffs and dunes)
+// are taken away for it, a flat ground is laid under the whole of it and the navigation mesh is baked again.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,6 +28,8 @@
 
 #include "PlayedGame.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Colliders.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/combat/units/EnemyController.h"
 #include "game/combat/units/Unit.h"
@@ -63,8 +72,21 @@ public:
         if (!_player || !_gameplay) error = "no walker in level 2";
     }
 
-    // Spreads `count` soldiers over the level's ground, each with his attack point, all aggressive.
-    void Deploy(int count) {
+    // Takes the level's edges away and lays a flat ground of `size` (x by z), centred on `centre`, under the level,
+    // with the navigation mesh baked again over it; false when the bake failed.
+    bool Widen(Vector3 size, Vector3 centre) {
+        engine::Scene& level = _gameplay->Object().GetScene();
+        if (engine::SceneObject* edges = level.FindRoot("Edges")) edges->SetActive(false);
+        engine::SceneObject& ground = _game.world.CreateObject("Wide Ground", nullptr, &level);
+        ground.SetLayer(12);
+        ground.GetTransform().SetPosition(centre - Vector3(0, 0.15f, 0));
+        ground.AddComponent<engine::BoxCollider>().SetSize({size.x, 0.3f, size.z});
+        return _game.navigation.BakeFromStaticColliders(level);
+    }
+
+    // Spreads `count` soldiers over the level's ground, each with his attack point, all aggressive. A `spread` above 1
+    // puts each soldier that many times as far from the walker, his attack point moved with him.
+    void Deploy(int count, float spread = 1) {
         auto* health = _player->GetAttribute<game::ParametersTag, game::HealthAttribute>().get();
         health->SetMaxValue(1e9f);
         health->SetValue(1e9f);
@@ -79,8 +101,12 @@ public:
             Vector3 at{across(random), 0, along(random)};
             Vector3 attack = walker + glm::normalize(Vector3(at.x, 0, at.z) - Vector3(walker.x, 0, walker.z)) *
                                           attackDistance(random);
-            if (glm::distance(at, walker) < 10 || !_game.navigation.SamplePosition(at, 1, at) ||
-                !_game.navigation.SamplePosition(attack, 2, attack))
+            if (glm::distance(at, walker) < 10) continue;
+            // Spread out: the same soldier `spread` times as far from the walker, with the same run to his point.
+            const Vector3 out = Vector3(at.x - walker.x, 0, at.z - walker.z) * (spread - 1);
+            at += out;
+            attack += out;
+            if (!_game.navigation.SamplePosition(at, 1, at) || !_game.navigation.SamplePosition(attack, 2, attack))
                 continue;
             engine::SceneObject& soldier = _game.catalogue.InstantiateNow("Units/Soldier", &battle.GetTransform());
             soldier.GetTransform().SetPosition(at);
@@ -135,13 +161,23 @@ private:
     std::vector<game::Enemy*> _soldiers;
 };
 
-void Fight(benchmark::State& state) {
+// The fight of `count` soldiers over the ground widened `spread` times in each direction, measured into `state`.
+void Measure(benchmark::State& state, int count, float spread) {
     Battle battle;
     if (!battle.error.empty()) {
         state.SkipWithError(battle.error.c_str());
         return;
     }
-    battle.Deploy(static_cast<int>(state.range(0)));
+    if (spread != 1) {
+        // The ground of the default layout, widened, with a margin that the soldiers' ragdolls fall on.
+        const Vector3 low = Vector3(-32, 0, -26) * spread - Vector3(8, 0, 8);
+        const Vector3 high = Vector3(32, 0, 46) * spread + Vector3(8, 0, 8);
+        if (!battle.Widen(high - low, (low + high) * 0.5f)) {
+            state.SkipWithError("the widened ground was not baked");
+            return;
+        }
+    }
+    battle.Deploy(count, spread);
     battle.StartFight();
     // A second for the paths to be found and the first shots to fill the pools.
     for (int i = 0; i < 60; ++i) battle.Frame();
@@ -166,7 +202,14 @@ void Fight(benchmark::State& state) {
     state.counters["objects_half"] = objectsHalfway;
     state.counters["objects_end"] = static_cast<double>(battle.LiveObjects());
 }
+
+void Fight(benchmark::State& state) { Measure(state, static_cast<int>(state.range(0)), 1); }
+void FightSameDensity(benchmark::State& state) {
+    Measure(state, static_cast<int>(state.range(0)), std::sqrt(static_cast<float>(state.range(0)) / 100));
+}
 // Ten seconds of fighting, from the soldiers' first run to most of them firing from their points.
 BENCHMARK(Fight)->Arg(100)->Arg(1000)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+// As many soldiers to the square metre as Fight/100.
+BENCHMARK(FightSameDensity)->Arg(1000)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

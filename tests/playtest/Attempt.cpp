@@ -30,6 +30,7 @@ std::string JsonLine(const Attempt& attempt) {
     line["errors"] = attempt.errors;
     if (attempt.drawn) {
         line["draw_ms_median"] = Round(attempt.drawMsMedian);
+        line["draw_ms_p99"] = Round(attempt.drawMsP99);
         line["draw_calls_max"] = attempt.drawCallsMax;
     }
     for (const auto& [key, value] : attempt.counts.items()) line[key] = value;

@@ -25,8 +25,9 @@ struct Attempt {
     std::vector<std::string> weaponsFired{};
     double rssMb = 0;
     int errors = 0;      // error lines expected by --expect-error since the attempt before (the start's for the first)
-    bool drawn = false;  // the two below are only written for a drawn attempt
+    bool drawn = false;  // the three below are only written for a drawn attempt
     double drawMsMedian = 0;
+    double drawMsP99 = 0;
     int drawCallsMax = 0;
     // What the tallies counted, key by key, written after the figures above.
     nlohmann::ordered_json counts = nlohmann::ordered_json::object();

@@ -3,21 +3,18 @@
 # upgrade step, every weapon that it held over the campaign must have spent a round, and the mixer must have started
 # every single sound of the audio configuration at least once. Every attempt's fights must show what they are made
 # of: a hit effect where a shot strikes, the riders of a vehicle that has stopped turning on the walker, no
-# navigation agent stuck on its path, and a weapon flash on a change of hand whenever both hands hold one; target
+# navigation agent stuck on its path, no walking body inside a wall, crate or barrier, and a weapon flash on a change
+# of hand whenever both hands hold one; target
 # pointers must show in some attempt. Prints the weapons fired and the sounds played.
 #
 # cmake -DPLAYTEST=... -DCONTENT=... -DWORK=... -DLEVELS=... -DSEED=... -P Campaign.cmake
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/Play.cmake)
+
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} --levels ${LEVELS} --seed ${SEED} --lose-first
-                        --saves ${WORK}
-                OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
+play_lines(lines --levels ${LEVELS} --seed ${SEED} --lose-first --saves ${WORK})
 file(REMOVE_RECURSE ${WORK})
-message(STATUS "ironstride-playtest --levels ${LEVELS} --seed ${SEED} --lose-first:\n${lines}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "ironstride-playtest exited with ${code}:\n${log}")
-endif()
 
 # A content file as JSON, its comment lines taken out.
 function(read_content out name)
@@ -30,7 +27,6 @@ set(held)
 set(fired)
 set(upgrades 0)
 set(heard)
-string(STRIP "${lines}" lines)
 string(REPLACE "\n" ";" lines "${lines}")
 set(pointers 0)
 foreach(line IN LISTS lines)
@@ -50,9 +46,13 @@ foreach(line IN LISTS lines)
   if(idle GREATER 0)
     message(FATAL_ERROR "level ${level}: ${idle} riders never turned on the walker after their vehicle stopped")
   endif()
-  string(JSON stalled ERROR_VARIABLE absent GET "${line}" stalled_agents)
-  if(NOT absent AND stalled GREATER 0)
+  string(JSON stalled GET "${line}" stalled_agents)
+  if(stalled GREATER 0)
     message(FATAL_ERROR "level ${level}: ${stalled} navigation agents stalled on their paths")
+  endif()
+  string(JSON clipped GET "${line}" clipped_frames)
+  if(clipped GREATER 0)
+    message(FATAL_ERROR "level ${level}: in ${clipped} frames a walking unit stood inside a wall, crate or barrier")
   endif()
   string(JSON hands LENGTH "${line}" weapons_held)
   string(JSON highlights GET "${line}" highlights)

@@ -13,17 +13,7 @@ file(MAKE_DIRECTORY ${WORK})
 set(records Inventory Tokens Upgrades Levels Quests RightHand LeftHand Body)
 set(kinds cut-short zeros deep-nesting wrong-shape unregistered-class)
 
-# Runs the automatic player with the arguments and gives the JSON line of its last attempt.
-function(play out)
-  execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} ${ARGN}
-                  OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "ironstride-playtest ${ARGN} exited with ${code}:\n${lines}\n${log}")
-  endif()
-  string(STRIP "${lines}" lines)
-  string(REGEX REPLACE "^.*\n" "" last "${lines}")
-  set(${out} "${last}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Play.cmake)
 
 # Replaces the file with a damaged text of the kind.
 function(damage file kind)

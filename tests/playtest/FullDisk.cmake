@@ -9,17 +9,9 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/base ${WORK}/disk)
 
-function(play out)
-  execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} ${ARGN}
-                  OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "ironstride-playtest ${ARGN} exited with ${code}:\n${lines}\n${log}")
-  endif()
-  string(STRIP "${lines}" lines)
-  set(${out} "${lines}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Play.cmake)
 
-play(tutorial --levels 1 --saves ${WORK}/base)
+play_lines(tutorial --levels 1 --saves ${WORK}/base)
 
 execute_process(COMMAND mount -t tmpfs -o size=1m,mode=0700 tmpfs ${WORK}/disk RESULT_VARIABLE mounted
                 ERROR_VARIABLE why)

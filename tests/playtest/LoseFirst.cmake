@@ -4,16 +4,12 @@
 # cmake -DPLAYTEST=... -DCONTENT=... -DWORK=... -P LoseFirst.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} --levels 1 --lose-first --saves ${WORK}
-                OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
-file(REMOVE_RECURSE ${WORK})
-message(STATUS "ironstride-playtest --levels 1 --lose-first:\n${lines}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "ironstride-playtest exited with ${code}:\n${log}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Play.cmake)
 
-string(STRIP "${lines}" lines)
+file(REMOVE_RECURSE ${WORK})
+play_lines(lines --levels 1 --lose-first --saves ${WORK})
+file(REMOVE_RECURSE ${WORK})
+
 string(REPLACE "\n" ";" lines "${lines}")
 list(LENGTH lines attempts)
 if(NOT attempts EQUAL 2)

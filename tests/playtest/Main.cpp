@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "playtest/Driver.h"
 #include "playtest/FightTallies.h"
+#include "playtest/NavigationTallies.h"
 #include "playtest/Road.h"
 #include "playtest/ScreenTallies.h"
 #include "playtest/WeaponTallies.h"
@@ -88,6 +89,8 @@ int Play(const Settings& settings, app::Options options) {
     driver.AddTally<playtest::TutorialHintTally>();
     driver.AddTally<playtest::SoundTally>();
     driver.AddTally<playtest::HoldShotsTally>();
+    driver.AddTally<playtest::StalledAgentsTally>();
+    driver.AddTally<playtest::ClippedFramesTally>();
     playtest::Road road(driver, {.passive = settings.passive,
                                  .loseFirst = settings.loseFirst,
                                  .trace = settings.trace,
@@ -124,13 +127,15 @@ int Run(int argc, char** argv) {
         "Plays the shipped game by touches, as fast as it goes on a fixed 1/60 s clock, and prints one JSON line per\n"
         "attempt at a level: level, attempt, won, kills, money, game_seconds, load_ms, frame_ms_median, frame_ms_p99,\n"
         "objects, rss_mb, upgrades, weapons_held, weapons_fired (item ids), errors (the --expect-error lines), with\n"
-        "--screenshots draw_ms_median and draw_calls_max; then what the game did, counted from its own objects:\n"
-        "pointer_frames (frames in which a target pointer showed), enemies (enemy units shown), enemies_fired (those\n"
-        "that fired), idle_riders (riders of a stopped vehicle still alive and not aiming 3 s later), effects (each\n"
-        "effect template's name and how many times one showed), highlights (weapon flashes on a change of hand),\n"
-        "hold_shots (rounds spent by the hold-to-fire weapons), tutorial_hints (the tutorial's hints that showed:\n"
-        "motion, aim) and sounds (audio key to the plays that the mixer started). Between levels it shops in the\n"
-        "workshop, unless --passive.\n"
+        "--screenshots draw_ms_median, draw_ms_p99 and draw_calls_max; then what the game did, counted from its own\n"
+        "objects: pointer_frames (frames in which a target pointer showed), enemies (enemy units shown),\n"
+        "enemies_fired (those that fired), idle_riders (riders of a stopped vehicle still alive and not aiming 3 s\n"
+        "later), effects (each effect template's name and how many times one showed), highlights (weapon flashes on a\n"
+        "change of hand), hold_shots (rounds spent by the hold-to-fire weapons), tutorial_hints (the tutorial's hints\n"
+        "that showed: motion, aim), sounds (audio key to the plays that the mixer started), stalled_agents\n"
+        "(navigation agents that held a path for 3 s of game time while moving less than 0.1) and clipped_frames\n"
+        "(frames in which a walking unit's body overlapped a static collider by more than 0.2). Between levels it\n"
+        "shops in the workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
         "3 a stall (no progress for --stall seconds of game time); 4 an error line in the log; 5 the game could not\n"
         "start.");

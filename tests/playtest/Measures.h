@@ -15,6 +15,7 @@ public:
     double FrameMedian() const { return Percentile(_frameMs, 0.5); }
     double FrameP99() const { return Percentile(_frameMs, 0.99); }
     double DrawMedian() const { return Percentile(_drawMs, 0.5); }
+    double DrawP99() const { return Percentile(_drawMs, 0.99); }
     int DrawCallsMax() const { return _drawCallsMax; }
 
     // The nearest-rank percentile (fraction 0 to 1) of the values; 0 for none.

@@ -8,18 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-# Runs the automatic player with the arguments and gives the JSON line of its last attempt.
-function(play out)
-  execute_process(COMMAND ${PLAYTEST} --content ${CONTENT} ${ARGN}
-                  OUTPUT_VARIABLE lines RESULT_VARIABLE code ERROR_VARIABLE log)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "ironstride-playtest ${ARGN} exited with ${code}:\n${lines}\n${log}")
-  endif()
-  message(STATUS "ironstride-playtest ${ARGN}:\n${lines}")
-  string(STRIP "${lines}" lines)
-  string(REGEX REPLACE "^.*\n" "" last "${lines}")
-  set(${out} "${last}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Play.cmake)
 
 # The pay for a level's end: math() has whole numbers only, so the pay is worked in tenths.
 function(pay out level kills won)

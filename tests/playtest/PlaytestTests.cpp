@@ -12,7 +12,11 @@
 #include "app/GameEngine.h"
 #include "app/Options.h"
 #include "engine/base/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Colliders.h"
 #include "game/combat/units/Unit.h"
+#include "game/core/attributes/EffectMarkers.h"
 #include "game/flow/joystick/Joystick.h"
 #include "game/flow/level/TutorialController.h"
 #include "game/ui/hud/InGameScreen.h"
@@ -20,7 +24,9 @@
 #include "playtest/Driver.h"
 #include "playtest/Fight.h"
 #include "playtest/Measures.h"
+#include "playtest/NavigationTallies.h"
 #include "playtest/Screens.h"
+#include "support/NavigationFields.h"
 #include "support/ShippedContent.h"
 
 namespace {
@@ -66,12 +72,16 @@ TEST(Attempt, WritesOneLineWithTheDrawingFiguresOnlyWhenDrawn) {
     EXPECT_EQ(line["weapons_fired"], nlohmann::json({"Cannon", "MachineGun"}));
     EXPECT_FALSE(line.contains("draw_ms_median"));
     EXPECT_EQ(line["errors"], 0);
+    EXPECT_FALSE(line.contains("draw_ms_p99"));
 
     attempt.drawn = true;
+    attempt.drawMsMedian = 18.444;
+    attempt.drawMsP99 = 31.256;
     attempt.drawCallsMax = 40;
     const auto drawn = nlohmann::json::parse(playtest::JsonLine(attempt));
     EXPECT_EQ(drawn["draw_calls_max"], 40);
-    EXPECT_TRUE(drawn.contains("draw_ms_median"));
+    EXPECT_DOUBLE_EQ(drawn["draw_ms_median"].get<double>(), 18.44);
+    EXPECT_DOUBLE_EQ(drawn["draw_ms_p99"].get<double>(), 31.26);
 
     // The tallies' counts follow the figures, in their order.
     attempt.counts["pointer_frames"] = 12;
@@ -102,6 +112,7 @@ protected:
 };
 class Watches : public PlaytestEngine {};
 class Fight : public PlaytestEngine {};
+class Tallies : public PlaytestEngine {};
 
 TEST_F(Watches, AWaitWithoutProgressStopsAsAStallAfterTheLimit) {
     playtest::Driver driver(game, std::nullopt, 2.0);
@@ -220,6 +231,121 @@ TEST_F(Fight, TheTutorialsFirstFightSparesAWalkerThatStandsWithoutFiringFor30Sec
     EXPECT_LT(*after, *before);
     EXPECT_EQ(playtest::screens::Kills(driver), 0);
     EXPECT_FALSE(driver.HasError());
+}
+
+// Agents on the world's own navigation: one held on its path stands still and is counted once, however long it
+// stands; one that walks all the way, or is let go before the limit, is not; a new attempt counts afresh.
+TEST_F(Tallies, AnAgentHoldingAPathThatMovesLessThanATenthForThreeSecondsIsOneStalledAgent) {
+    playtest::Driver driver(game, std::nullopt, 60.0);
+    auto& stalled = driver.AddTally<playtest::StalledAgentsTally>();
+    engine::NavMeshInput ground;
+    testing_support::fields::AddGround(ground, 40);
+    ASSERT_TRUE(game.navigation.Bake(ground));
+    const auto agent = [&](const char* name, engine::Vector3 at) -> engine::NavMeshAgent& {
+        engine::SceneObject& object = game.world.CreateObject(name);
+        object.GetTransform().SetPosition(at);
+        auto& added = object.AddComponent<engine::NavMeshAgent>();
+        EXPECT_TRUE(added.SetDestination(at + engine::Vector3(15, 0, 0)));
+        return added;
+    };
+    const auto count = [&] {
+        nlohmann::ordered_json line;
+        stalled.Write(line);
+        return line["stalled_agents"].get<int>();
+    };
+    agent("walker", {-10, 0, -5});
+    engine::NavMeshAgent& held = agent("held", {-10, 0, 0});
+    engine::NavMeshAgent& paused = agent("paused", {-10, 0, 5});
+    held.SetStopped(true);
+    paused.SetStopped(true);
+    EXPECT_EQ(driver.Run(2.5), playtest::Stop::None);
+    EXPECT_EQ(count(), 0);
+    paused.SetStopped(false);
+    EXPECT_EQ(driver.Run(0.6), playtest::Stop::None);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(driver.Run(5), playtest::Stop::None);
+    EXPECT_EQ(count(), 1);
+    EXPECT_TRUE(held.HasPath());
+
+    driver.ClearTallies();
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(driver.Run(3.1), playtest::Stop::None);
+    EXPECT_EQ(count(), 1);
+}
+
+// How deep a body stands in an obstacle: a walker's upright capsule and a car's box against a crate turned 30 degrees.
+TEST_F(Tallies, AnOverlapIsHowFarTheBodyWouldHaveToPartFromTheObstacle) {
+    engine::SceneObject& crate = game.world.CreateObject("crate");
+    crate.GetTransform().SetPosition({0, 0.6f, 0});
+    crate.GetTransform().SetRotation(engine::Maths::FromEuler({0, 30, 0}));
+    crate.AddComponent<engine::BoxCollider>().SetSize({1.2f, 1.2f, 1.2f});
+    const auto overlap = [&](const engine::Collider& body, const engine::Vector3& alongFace) {
+        // Out from the middle of the crate's face, which looks along its own x.
+        body.GetTransform().SetPosition(crate.GetTransform().Right() * alongFace.x +
+                                        engine::Vector3(0, alongFace.y, 0));
+        return playtest::ClippedFramesTally::Overlap(body, *crate.GetComponent<engine::BoxCollider>());
+    };
+    engine::SceneObject& walker = game.world.CreateObject("walker");
+    auto& capsule = walker.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(0.6f);
+    capsule.SetHeight(2.3f);
+    capsule.SetCenter({0, 1.15f, 0});
+    engine::SceneObject& car = game.world.CreateObject("car");
+    auto& box = car.AddComponent<engine::BoxCollider>();
+    box.SetSize({2, 1.7f, 4});
+    box.SetCenter({0, 0.9f, 0});
+    car.GetTransform().SetRotation(engine::Maths::FromEuler({0, 30, 0}));
+    struct Case {
+        const engine::Collider* body;
+        float out;  // from the crate's middle to the body's, along the crate's x
+        float height;
+        float overlap;
+    };
+    const std::vector<Case> cases = {
+        {&capsule, 1.5f, 0, 0}, {&capsule, 1.1f, 0, 0.1f}, {&capsule, 0.8f, 0, 0.4f}, {&capsule, 1.1f, 1.3f, 0},
+        {&box, 1.7f, 0, 0},     {&box, 1.3f, 0, 0.3f},     {&box, 1.3f, 1.1f, 0.05f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(overlap(*c.body, {c.out, c.height, 0}), c.overlap, 1e-3f)
+            << c.body->Object().Name() << " at " << c.out << ", " << c.height;
+}
+
+// Counted from the units that walk on the mesh, alive: a frame counts once however many bodies clip.
+TEST_F(Tallies, AFrameInWhichAWalkingUnitStandsAFifthOfAMetreInAStaticColliderIsClipped) {
+    playtest::Driver driver(game, std::nullopt, 60.0);
+    auto& clipped = driver.AddTally<playtest::ClippedFramesTally>();
+    engine::NavMeshInput ground;
+    testing_support::fields::AddGround(ground, 40);
+    ASSERT_TRUE(game.navigation.Bake(ground));
+    engine::SceneObject& crate = game.world.CreateObject("crate");
+    crate.GetTransform().SetPosition({0, 0.6f, 0});
+    crate.AddComponent<engine::BoxCollider>().SetSize({1.2f, 1.2f, 1.2f});
+    const auto unit = [&](const char* name, float x) -> game::units::Unit& {
+        engine::SceneObject& object = game.world.CreateObject(name);
+        object.GetTransform().SetPosition({x, 0, 0});
+        auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+        capsule.SetRadius(0.35f);
+        capsule.SetHeight(1.8f);
+        capsule.SetCenter({0, 0.9f, 0});
+        object.AddComponent<engine::NavMeshAgent>().SetRadius(0.35f);
+        return object.AddComponent<game::Enemy>();
+    };
+    const auto count = [&] {
+        nlohmann::ordered_json line;
+        clipped.Write(line);
+        return line["clipped_frames"].get<int>();
+    };
+    game::units::Unit& near = unit("near", 0.6f + 0.35f - 0.15f);
+    game::units::Unit& deep = unit("deep", -(0.6f + 0.35f - 0.3f));
+    EXPECT_EQ(driver.Run(0.1), playtest::Stop::None);
+    EXPECT_EQ(count(), 6);
+    deep.AddAttribute<game::EffectsTag, game::DeathEffectAttribute>();
+    driver.ClearTallies();
+    EXPECT_EQ(driver.Run(0.1), playtest::Stop::None);
+    EXPECT_EQ(count(), 0);
+    near.GetTransform().SetPosition({0.6f + 0.35f - 0.25f, 0, 0});
+    EXPECT_EQ(driver.Run(0.1), playtest::Stop::None);
+    EXPECT_EQ(count(), 6);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ std::optional<Attempt> Road::Play(int attempt) {
     result.frameMsMedian = measures.FrameMedian();
     result.frameMsP99 = measures.FrameP99();
     result.drawMsMedian = measures.DrawMedian();
+    result.drawMsP99 = measures.DrawP99();
     result.drawCallsMax = measures.DrawCallsMax();
     result.rssMb = ResidentMegabytes();
     result.counts = driver.WriteTallies();

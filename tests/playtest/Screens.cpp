@@ -249,8 +249,7 @@ std::optional<View> MainView(Driver& driver) {
 }
 
 bool InView(Driver& driver, const engine::Vector3& point) {
-    engine::SceneObject* object = driver.Game().world.FindWithTag("MainCamera");
-    const auto* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+    const engine::Camera* camera = engine::Camera::Main(driver.Game().world);
     if (!camera) return false;
     const engine::Vector3 at = camera->WorldToScreenPoint(point);
     const engine::Vector4 rect = camera->PixelRect();

@@ -27,6 +27,7 @@
 #include "engine/widgets/UiSystem.h"
 #include "game/Registration.h"
 #include "game/core/app/GameScope.h"
+#include "game/flow/level/GameplayController.h"
 #include "game/progression/levels/LoadingManager.h"
 #include "support/ShippedContent.h"
 
@@ -79,6 +80,18 @@ public:
         return done();
     }
     void Run(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
+    // Starts the game (Play) and steps it until its level's workshop screen is up; answers whether it came within
+    // the time.
+    bool PlayToWorkshop(double seconds = 20) {
+        Play();
+        Step();
+        return RunUntil(
+            [&] {
+                auto* controller = Find<game::GameplayController>();
+                return controller && controller->IsConstructed() && controller->GetWorkshopScreen();
+            },
+            seconds);
+    }
 
     // The first component of that class in the scene kept across loads or any loaded scene (active objects only
     // unless asked), or null.

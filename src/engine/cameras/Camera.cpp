@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -72,5 +73,10 @@ std::array<Plane, 6> FrustumPlanesOf(const Matrix4& viewProjection) {
 }
 
 std::array<Plane, 6> Camera::FrustumPlanes() const { return FrustumPlanesOf(ViewProjection()); }
+
+Camera* Camera::Main(const World& world) {
+    SceneObject* object = world.FindWithTag("MainCamera");
+    return object ? object->GetComponent<Camera>() : nullptr;
+}
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class World;
+
 template <class T>
 class Fields;
 
@@ -64,6 +66,9 @@ public:
     std::array<Plane, 6> FrustumPlanes() const;
 
     static void Describe(Fields<Camera>& fields);
+
+    // The camera of the object tagged "MainCamera", the one that draws the scene; null without one.
+    static Camera* Main(const World& world);
 
 private:
     float _fieldOfView = 60;

@@ -9,7 +9,8 @@ namespace engine {
 
 class Navigation;
 
-// Walks its scene object on the world's navigation mesh (engine/navigation/Navigation.h): given a destination it
+// Walks its scene object on the world's navigation mesh for its radius (engine/navigation/Navigation.h), which keeps
+// that radius clear of walls: given a destination it
 // finds a path, accelerates up to its speed, turns to face its way, goes round walls and other agents, and stops on
 // arrival. It owns its transform's position while it is enabled; moving the transform from outside puts the agent
 // where the transform now is (as Warp does), keeping its destination. Its transform stands at the mesh's height
@@ -21,6 +22,14 @@ class Navigation;
 class NavMeshAgent : public Component {
 public:
     ~NavMeshAgent() override;
+
+    // The bound on a walk that no longer gets anywhere: an agent whose path left has not got StallDistance shorter
+    // for StallSeconds of game time (blocked by other agents, pushed off its line short of its destination, or off
+    // the mesh) can come no closer, and its path ends where it stands, as on arrival. The clock starts with each
+    // destination and with each let-go of a stopped agent, and does not run while the agent is stopped. So a path
+    // ends at most StallSeconds after the agent last came StallDistance nearer.
+    static constexpr float StallSeconds = 2;
+    static constexpr float StallDistance = 0.1f;
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed);
@@ -45,11 +54,11 @@ public:
     bool SetDestination(const Vector3& destination);
     // Where the agent is heading: the point of the mesh taken for the last destination.
     const Vector3& Destination() const { return _destination; }
-    // True from SetDestination until the agent arrives (or reaches the nearest point it can), ResetPath, or the
-    // agent is disabled.
+    // True from SetDestination until the agent arrives (or reaches the nearest point it can), comes no closer for
+    // StallSeconds, ResetPath, or the agent is disabled.
     bool HasPath() const { return _hasPath; }
-    // The length of the path left; the straight distance to the destination while the path is being found, and 0
-    // without a path.
+    // The length of the path left; the straight distance to the destination while the path is being found. After a
+    // path has ended where the agent stands, what was left then; 0 after ResetPath or a disable.
     float RemainingDistance() const { return _remainingDistance; }
     void ResetPath();
     // A stopped agent keeps its path but slows to a halt until it is let go again.
@@ -97,12 +106,19 @@ private:
     // Kept by the navigation that the agent has joined.
     Navigation* _navigation = nullptr;
     int _crowdIndex = -1;
+    // The width class of the mesh it walks on while it has a crowd index.
+    int _layerCells = 0;
     Vector3 _destination{0};
     Vector3 _velocity{0};
     float _remainingDistance = 0;
     bool _hasPath = false;
     bool _isStopped = false;
     bool _reportedOffMesh = false;
+    // The progress watch: the shortest path left since the last progress, measured along the path (or straight
+    // ahead while it is being found), and the game time since then.
+    float _closestLeft = 0;
+    float _secondsWithoutProgress = 0;
+    bool _progressOnPath = false;
     // The transform as the navigation last left it, to tell a move from outside.
     std::uint64_t _transformVersion = 0;
     Vector3 _placedPosition{0};

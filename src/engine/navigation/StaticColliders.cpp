@@ -12,11 +12,6 @@
 namespace engine {
 
 namespace {
-bool IsStaticSolid(const Collider& collider) {
-    return collider.Enabled() && !collider.IsTrigger() && !collider.GetComponentInParent<Rigidbody>() &&
-           !collider.GetComponentInParent<NavMeshAgent>();
-}
-
 // The half sizes of the box round a shape, along its object's axes.
 Vector3 HalfExtentsOf(const ColliderShape& shape) {
     switch (shape.kind) {
@@ -32,19 +27,31 @@ Vector3 HalfExtentsOf(const ColliderShape& shape) {
 }
 }  // namespace
 
-std::size_t AddStaticColliders(const Scene& scene, NavMeshInput& input) {
-    std::size_t added = 0;
+bool IsStaticSolid(const Collider& collider) {
+    return collider.Enabled() && !collider.IsTrigger() && !collider.GetComponentInParent<Rigidbody>() &&
+           !collider.GetComponentInParent<NavMeshAgent>();
+}
+
+SolidBox BoxOf(const Collider& collider) {
+    // Placed as the physics world places it: scale goes into the shape, rotation and position into the frame.
+    const Transform& t = collider.GetTransform();
+    const ColliderShape shape = collider.ScaledShape();
+    return {&collider, glm::translate(Matrix4(1), t.Position()) * glm::mat4_cast(t.Rotation()), shape.center,
+            HalfExtentsOf(shape)};
+}
+
+std::vector<SolidBox> StaticSolidBoxes(const Scene& scene) {
+    std::vector<SolidBox> boxes;
     for (const SceneObject* root : scene.Roots())
-        for (const Collider* collider : root->GetComponentsInChildren<Collider>()) {
-            if (!IsStaticSolid(*collider)) continue;
-            // Placed as the physics world places it: scale goes into the shape, rotation and position into the frame.
-            const Transform& t = collider->GetTransform();
-            const ColliderShape shape = collider->ScaledShape();
-            const Matrix4 frame = glm::translate(Matrix4(1), t.Position()) * glm::mat4_cast(t.Rotation());
-            input.AddBox(frame, shape.center, HalfExtentsOf(shape));
-            ++added;
-        }
-    return added;
+        for (const Collider* collider : root->GetComponentsInChildren<Collider>(true))
+            if (IsStaticSolid(*collider)) boxes.push_back(BoxOf(*collider));
+    return boxes;
+}
+
+std::size_t AddStaticColliders(const Scene& scene, NavMeshInput& input) {
+    const std::vector<SolidBox> boxes = StaticSolidBoxes(scene);
+    for (const SolidBox& box : boxes) input.AddBox(box.frame, box.center, box.halfExtents);
+    return boxes.size();
 }
 
 }  // namespace engine

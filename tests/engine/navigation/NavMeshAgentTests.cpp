@@ -210,10 +210,16 @@ TEST(NavMeshAgent, AnAgentOffTheMeshLogsOnceAndStaysPut) {
     ASSERT_TRUE(agent.SetDestination({3, 0, 0}));
     w.RunWhileItHasAPath(agent);
     EXPECT_LT(w.Across(w.Where(agent), {3, 0, 0}), 0.1f);
+    // Moved off it while it walks, it keeps its path for a while (it heads on if put back) and then gives it up.
+    ASSERT_TRUE(agent.SetDestination({-3, 0, 0}));
+    w.t.Step(10);
     agent.GetTransform().SetPosition({-40, 0, 0});
     w.t.Step(10);
+    EXPECT_TRUE(agent.HasPath());
     EXPECT_FALSE(agent.SetDestination({0, 0, 0}));
     EXPECT_EQ(log.CountErrors("is not on the navigation mesh"), 2);
+    EXPECT_LE(w.RunWhileItHasAPath(agent), NavMeshAgent::StallSeconds);
+    EXPECT_FALSE(agent.HasPath());
 }
 
 TEST(NavMeshAgent, WithoutABakedMeshItWaitsQuietlyUntilAskedToMove) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "NavigationTestWorld.h"
@@ -28,6 +29,124 @@ TEST(NavigationCrowd, TwoAgentsSentThroughOneAnotherKeepApartAndBothArrive) {
     EXPECT_GT(closest, (east.Radius() + west.Radius()) * 0.95f);
     EXPECT_LT(w.Across(w.Where(east), {5, 0, 0}), 0.1f);
     EXPECT_LT(w.Across(w.Where(west), {-5, 0, 0}), 0.1f);
+}
+
+// Agents as the foot soldiers are authored, walking at their patrol's pace, each from its start to its goal.
+struct Walker {
+    Vector3 from;
+    Vector3 to;
+};
+
+struct Walked {
+    std::vector<Vector3> stood;      // where each stood when it no longer had a path (or at the end)
+    std::vector<float> longestHeld;  // the longest time each held a path while moving less than 0.1
+    float closest = 100;             // the nearest any two came, centre to centre
+    bool allEnded = false;
+};
+
+Walked WalkTogether(NavigationTestWorld& w, const std::vector<Walker>& walkers, float seconds = 30) {
+    std::vector<NavMeshAgent*> agents;
+    for (const Walker& walker : walkers) {
+        auto& agent = w.Agent("soldier", walker.from);
+        agent.SetRadius(0.35f);
+        agent.SetHeight(1.8f);
+        agent.SetSpeed(3.5f * 0.35f);
+        agent.SetAcceleration(12);
+        agent.SetStoppingDistance(0.2f);
+        EXPECT_TRUE(agent.SetDestination(walker.to));
+        agents.push_back(&agent);
+    }
+    Walked walked;
+    walked.longestHeld.assign(agents.size(), 0);
+    std::vector<Vector3> anchor(agents.size());
+    std::vector<float> held(agents.size(), 0);
+    for (std::size_t i = 0; i < agents.size(); ++i) anchor[i] = w.Where(*agents[i]);
+    const auto anyPath = [&] {
+        return std::any_of(agents.begin(), agents.end(), [](const NavMeshAgent* a) { return a->HasPath(); });
+    };
+    for (int frame = 0; frame < seconds * 60 && anyPath(); ++frame) {
+        w.t.Step();
+        for (std::size_t i = 0; i < agents.size(); ++i)
+            for (std::size_t j = i + 1; j < agents.size(); ++j)
+                walked.closest = std::min(walked.closest, w.Across(w.Where(*agents[i]), w.Where(*agents[j])));
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            if (!agents[i]->HasPath() || glm::distance(w.Where(*agents[i]), anchor[i]) >= 0.1f) {
+                anchor[i] = w.Where(*agents[i]);
+                held[i] = 0;
+                continue;
+            }
+            held[i] += 1.0f / 60;
+            walked.longestHeld[i] = std::max(walked.longestHeld[i], held[i]);
+        }
+    }
+    walked.allEnded = !anyPath();
+    for (const NavMeshAgent* agent : agents) walked.stood.push_back(w.Where(*agent));
+    return walked;
+}
+
+// Side by side down a road and back, as sentries walk their beat, and along rows at closer spacing: pushed off their
+// lines by one another short of their destinations, each still ends its walk there within the bound.
+TEST(NavigationCrowd, AgentsWalkingSideBySideEndTheirWalksNearTheirDestinationsWithinTheBound) {
+    struct Case {
+        const char* name;
+        std::vector<Walker> walkers;
+    };
+    const std::vector<Case> cases = {
+        {"two sentries down the road", {{{-1.5f, 0, 5}, {-1.5f, 0, -6}}, {{1.5f, 0, 6}, {1.5f, 0, -5}}}},
+        {"two sentries back up it", {{{-1.5f, 0, -6}, {-1.5f, 0, 5}}, {{1.5f, 0, -5}, {1.5f, 0, 6}}}},
+        {"a row of four, 1.2 apart",
+         {{{-1.8f, 0, 6}, {-1.8f, 0, -6}},
+          {{-0.6f, 0, 6}, {-0.6f, 0, -6}},
+          {{0.6f, 0, 6}, {0.6f, 0, -6}},
+          {{1.8f, 0, 6}, {1.8f, 0, -6}}}},
+        {"three converging on points 2.9 apart",
+         {{{-3.5f, 0, 5}, {-2.6f, 0, -4.7f}}, {{3.5f, 0, 4}, {2.4f, 0, -5.2f}}, {{0.5f, 0, 9}, {0.3f, 0, -4.2f}}}},
+    };
+    for (const Case& c : cases) {
+        NavMeshInput input;
+        fields::AddGround(input, 24);
+        NavigationTestWorld w(input);
+        const Walked walked = WalkTogether(w, c.walkers);
+        EXPECT_TRUE(walked.allEnded) << c.name;
+        for (std::size_t i = 0; i < c.walkers.size(); ++i) {
+            EXPECT_LT(w.Across(walked.stood[i], c.walkers[i].to), 2.0f) << c.name << ", agent " << i;
+            // Still for no longer than the count of a stalled agent: pushed, they drift a little as they give up.
+            EXPECT_LT(walked.longestHeld[i], 3.0f) << c.name << ", agent " << i;
+        }
+    }
+}
+
+// Walkers crossing in the middle of a field, and some sent where they cannot all stand: whoever can come no closer
+// ends its path within the bound, and none holds one for long while standing still.
+TEST(NavigationCrowd, CrossingAgentsArriveAndThoseThatCanComeNoCloserEndTheirPaths) {
+    {
+        NavMeshInput input;
+        fields::AddGround(input, 24);
+        NavigationTestWorld w(input);
+        const std::vector<Walker> crossing = {{{-6, 0, 0}, {6, 0, 0}},  {{6, 0, 0.3f}, {-6, 0, 0.3f}},
+                                              {{0, 0, -6}, {0, 0, 6}},  {{0.3f, 0, 6}, {0.3f, 0, -6}},
+                                              {{-5, 0, -5}, {5, 0, 5}}, {{5, 0, 5.2f}, {-5, 0, -5}}};
+        const Walked walked = WalkTogether(w, crossing);
+        EXPECT_TRUE(walked.allEnded);
+        EXPECT_GT(walked.closest, 2 * 0.35f * 0.95f);
+        for (std::size_t i = 0; i < crossing.size(); ++i) {
+            EXPECT_LT(w.Across(walked.stood[i], crossing[i].to), 0.2f + 0.02f) << "agent " << i;
+            EXPECT_LT(walked.longestHeld[i], NavMeshAgent::StallSeconds + 0.05f) << "agent " << i;
+        }
+    }
+    {
+        // Four sent to one point and three to points closer than they can stand, along a wall.
+        NavigationTestWorld w(fields::WalledField(16, 8));
+        const std::vector<Walker> jammed = {{{-5, 0, -5}, {0, 0, -3}},      {{5, 0, -5}, {0, 0, -3}},
+                                            {{-5, 0, -1}, {0, 0, -3}},      {{5, 0, -1}, {0, 0, -3}},
+                                            {{-4, 0, 5}, {-0.3f, 0, 0.7f}}, {{4, 0, 5}, {0, 0, 0.7f}},
+                                            {{0, 0, 6}, {0.3f, 0, 0.7f}}};
+        const Walked walked = WalkTogether(w, jammed);
+        EXPECT_TRUE(walked.allEnded);
+        for (std::size_t i = 0; i < jammed.size(); ++i) {
+            EXPECT_LT(walked.longestHeld[i], NavMeshAgent::StallSeconds + 0.05f) << "agent " << i;
+        }
+    }
 }
 
 TEST(NavigationCrowd, MoreAgentsThanItsFirstRoomAllWalkAndOneUnderWayGoesOnAsItWas) {

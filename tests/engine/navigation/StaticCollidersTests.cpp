@@ -48,13 +48,17 @@ TEST(StaticColliders, ASceneIsBakedFromItsStaticSolidCollidersWhenItIsBuilt) {
     SceneBuilder level(t.world, "level");
     level.Box("ground", {0, -0.5f, 0}, {12, 1, 12});
     level.Box("wall", {0, 1, 0}, {6, 2, 0.5f});
-    // Neither a trigger, a body, a disabled collider nor an inactive object stands in the way.
+    // Neither a trigger, a body nor a disabled collider stands in the way.
     level.Box("zone", {0, 1, -2}, {12, 2, 1}).SetTrigger(true);
     level.Box("crate", {0, 0.5f, 2}, {12, 1, 1}).Object().AddComponent<engine::Rigidbody>();
     level.Box("ghost", {0, 1, 3}, {12, 2, 0.5f}).SetEnabled(false);
-    level.Box("hidden", {0, 1, -3}, {12, 2, 0.5f}).Object().SetActive(false);
+    // An object hidden until its fight shows it does, from the start: here a pillar beside the wall's east end.
+    level.Box("hidden", {4.5f, 1, 0}, {3, 2, 2}).Object().SetActive(false);
     NavMeshAgent& agent = level.Agent("soldier", {0, 0, -4});
     level.Build();
+    Vector3 onMesh{0};
+    EXPECT_FALSE(navigation.SamplePosition({4.5f, 0, 0}, 0.5f, onMesh));
+    EXPECT_TRUE(navigation.SamplePosition({-4.5f, 0, 0}, 0.5f, onMesh));
     ASSERT_TRUE(navigation.HasMesh());
     // The agent's own capsule left no hole where it stands.
     EXPECT_TRUE(agent.IsOnNavMesh());

@@ -60,8 +60,13 @@ engine::Task<> TutorialController::SetUp() {
 }
 
 void TutorialController::OnFirstFrame() {
-    if (_gameplayController) _gameplayController->OnLevelStarted.Subscribe(this, &TutorialController::LevelStarted);
+    if (!_gameplayController) return;
+    _gameplayController->OnLevelStarted.Subscribe(this, &TutorialController::LevelStarted);
+    _gameplayController->OnLevelEnded.Subscribe(this, &TutorialController::LevelEnded);
 }
+
+// The aim button comes and goes with the player's walks and aims, and with its screen.
+void TutorialController::OnLateFrame() { ApplyAimHint(); }
 
 // The hint shows now, or as soon as the tutorial screen is up.
 void TutorialController::LevelStarted() {
@@ -69,6 +74,14 @@ void TutorialController::LevelStarted() {
     if (_motionStep != MotionStep::BeforeStart) return;
     _motionStep = MotionStep::Hinted;
     ShowMotionHint(true);
+}
+
+// The HUD goes: so do the hints, the motion hint included when the stick never moved.
+void TutorialController::LevelEnded() {
+    _gameplayController->OnLevelEnded.Unsubscribe(this, &TutorialController::LevelEnded);
+    _levelEnded = true;
+    ShowMotionHint(false);
+    ShowAimHint(false);
 }
 
 void TutorialController::MotionTutorialDisabled(engine::Vector2) {
@@ -129,11 +142,22 @@ void TutorialController::EnemyKilled() {
 
 // Only while this tutorial shows the screen: a pooled one belongs to whoever shows it next.
 void TutorialController::ShowMotionHint(bool shown) {
-    if (_tutorialScreen.IsShown() && _tutorialScreen.Get()) _tutorialScreen.Get()->TutorMotion(shown);
+    if (_tutorialScreen.IsShown() && _tutorialScreen.Get()) _tutorialScreen.Get()->TutorMotion(shown && !_levelEnded);
 }
 
 void TutorialController::ShowAimHint(bool shown) {
-    if (_tutorialScreen.IsShown() && _tutorialScreen.Get()) _tutorialScreen.Get()->TutorAim(shown);
+    _aimHintWanted = shown && !_levelEnded;
+    ApplyAimHint();
+}
+
+void TutorialController::ApplyAimHint() {
+    if (!_tutorialScreen.IsShown()) return;
+    const engine::Ref<TutorialScreen>& screen = _tutorialScreen.Get();
+    if (!screen || !screen->AimHint()) return;
+    const bool buttonShown =
+        _inGameScreen && _inGameScreen->AimButton() && _inGameScreen->AimButton()->Object().ActiveInHierarchy();
+    const bool shown = _aimHintWanted && buttonShown;
+    if (screen->AimHint()->ActiveSelf() != shown) screen->TutorAim(shown);
 }
 
 void TutorialController::OnDisable() { _tutorialScreen.LetGo(_uiManager); }
@@ -143,7 +167,10 @@ void TutorialController::OnDestroy() { Unsubscribe(); }
 // The in-game screen, its aim button and the joystick are pooled and serve the next level: nothing of this
 // tutorial stays subscribed to them.
 void TutorialController::Unsubscribe() {
-    if (_gameplayController) _gameplayController->OnLevelStarted.Unsubscribe(this, &TutorialController::LevelStarted);
+    if (_gameplayController) {
+        _gameplayController->OnLevelStarted.Unsubscribe(this, &TutorialController::LevelStarted);
+        _gameplayController->OnLevelEnded.Unsubscribe(this, &TutorialController::LevelEnded);
+    }
     StopListeningToMotion();
     if (_inGameScreen && _inGameScreen->AimButton()) {
         _inGameScreen->AimButton()->OnPointerDown.Unsubscribe(this, &TutorialController::HideTutor);

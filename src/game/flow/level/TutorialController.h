@@ -31,6 +31,9 @@ class UiManager;
 // hint; the hint hides while the aim button is held and comes back two seconds after its release, once the player
 // stands still, unless the player is aiming then. EnemyKilled (also authored) ends the tutorial: the hint goes and
 // stays gone. The tutorial screen stays up until the controller goes with its scene.
+//
+// A hint points at its control: the aim hint shows only while the aim button does (a walk hides both), and the
+// level's end, which takes the HUD down, takes both hints down with it for good.
 class TutorialController : public engine::Component {
 public:
     static constexpr double ReshowDelayMilliseconds = 2000;
@@ -54,6 +57,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -61,6 +65,7 @@ private:
     void Constrict(UiManager& uiManager);
     engine::Task<> SetUp();
     void LevelStarted();
+    void LevelEnded();
     void MotionTutorialDisabled(engine::Vector2 direction);
     void StopListeningToMotion();
     void StartAimStep();
@@ -69,6 +74,7 @@ private:
     engine::Task<> ReshowAimHint();
     void ShowMotionHint(bool shown);
     void ShowAimHint(bool shown);
+    void ApplyAimHint();
     void Unsubscribe();
 
     // The motion step: before the level's start, its hint up until the stick's first move, done.
@@ -88,6 +94,10 @@ private:
     MotionStep _motionStep = MotionStep::BeforeStart;
     AimStep _aimStep = AimStep::NotAsked;
     bool _endTutorial = false;
+    // The level has ended: no hint shows again.
+    bool _levelEnded = false;
+    // The aim hint as the steps want it; it shows while the aim button does.
+    bool _aimHintWanted = false;
 };
 
 }  // namespace game

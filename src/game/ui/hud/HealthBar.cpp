@@ -11,15 +11,6 @@
 
 namespace game {
 
-namespace {
-
-engine::Camera* MainCamera(const engine::World& world) {
-    engine::SceneObject* object = world.FindWithTag("MainCamera");
-    return object ? object->GetComponent<engine::Camera>() : nullptr;
-}
-
-}  // namespace
-
 void HealthBar::Describe(engine::Fields<HealthBar>& fields) {
     fields.Field("_unit", &HealthBar::_unit);
     fields.Field("_slider", &HealthBar::_slider);
@@ -34,7 +25,7 @@ void HealthBar::OnEnable() {
         _slider->SetMaxValue(_tempHealth);
         _slider->SetValue(_tempHealth);
     }
-    engine::Camera* camera = MainCamera(GetWorld());
+    engine::Camera* camera = engine::Camera::Main(GetWorld());
     _lookAt = camera ? engine::Ref<engine::Transform>(camera->Object().GetTransform()) : nullptr;
     _healthAttribute->OnValueChanged().Subscribe(this, &HealthBar::OnValueChangedHandler);
 }

@@ -17,7 +17,8 @@ void MissionPanel::SetMissionText(const std::string& missionText) {
     CloseLater();
 }
 
-engine::Task<> MissionPanel::CloseLater() {
+// A routine: it ends with the showing of the screen.
+engine::Routine MissionPanel::CloseLater() {
     co_await engine::Delay(ShownMilliseconds);
     if (_animator) _animator->SetTrigger(CloseTrigger);
 }

@@ -13,15 +13,6 @@
 
 namespace game {
 
-namespace {
-
-engine::Camera* MainCamera(const engine::World& world) {
-    engine::SceneObject* object = world.FindWithTag("MainCamera");
-    return object ? object->GetComponent<engine::Camera>() : nullptr;
-}
-
-}  // namespace
-
 void TargetPointer::Describe(engine::Fields<TargetPointer>& fields) {
     fields.Field("_marker", &TargetPointer::_marker);
     fields.Field("_target", &TargetPointer::_target);
@@ -32,7 +23,7 @@ void TargetPointer::Describe(engine::Fields<TargetPointer>& fields) {
 }
 
 void TargetPointer::OnEnable() {
-    _camera = MainCamera(GetWorld());
+    _camera = engine::Camera::Main(GetWorld());
     FadeIn();
     if (_dataManager)
         SetPlayer(_dataManager->GetData<engine::Transform>(RegistryKeys::PlayerEye, this, &TargetPointer::SetPlayer));

@@ -14,7 +14,6 @@
 #include "game/combat/weapons/EquipmentSpawners.h"
 #include "game/core/app/GameScope.h"
 #include "game/core/data/DatabaseManager.h"
-#include "game/flow/level/GameplayController.h"
 #include "game/progression/economy/TokensManager.h"
 #include "game/progression/economy/Upgrades.h"
 #include "game/progression/items/InventoryManager.h"
@@ -54,15 +53,7 @@ protected:
     // Starts the game over `folder` and steps it to the workshop of its level.
     static void Start(ShippedGame& game, const fs::path& folder) {
         fs::copy(folder, game.saves.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        game.Play();
-        game.Step();
-        const bool atWorkshop = game.RunUntil(
-            [&] {
-                auto* controller = game.Find<game::GameplayController>();
-                return controller && controller->IsConstructed() && controller->GetWorkshopScreen();
-            },
-            20);
-        ASSERT_TRUE(atWorkshop);
+        ASSERT_TRUE(game.PlayToWorkshop());
     }
     template <class T>
     static T& Get(ShippedGame& game) {

@@ -24,7 +24,6 @@
 #include "game/combat/weapons/EquipmentRecords.h"
 #include "game/core/app/GameScope.h"
 #include "game/core/data/DatabaseManager.h"
-#include "game/flow/level/GameplayController.h"
 #include "game/progression/economy/TokensManager.h"
 #include "game/progression/items/InventoryManager.h"
 #include "game/progression/items/Item.h"
@@ -73,15 +72,7 @@ protected:
         if (fs::exists(Stash()))
             fs::copy(Stash(), game.saves.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         testing_support::LogCapture log;
-        game.Play();
-        game.Step();
-        const bool atWorkshop = game.RunUntil(
-            [&] {
-                auto* controller = game.Find<game::GameplayController>();
-                return controller && controller->IsConstructed() && controller->GetWorkshopScreen();
-            },
-            20);
-        ASSERT_TRUE(atWorkshop);
+        ASSERT_TRUE(game.PlayToWorkshop());
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
     // Keeps what the game saved for its next start.

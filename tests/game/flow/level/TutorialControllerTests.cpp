@@ -33,6 +33,14 @@ protected:
         return tutorial;
     }
 
+    // The chevrons on the tutorial's road.
+    engine::Ref<engine::SceneObject> StartChevrons() {
+        for (engine::Scene* scene : game.world.Scenes())
+            for (engine::SceneObject* root : scene->Roots())
+                if (root->Name() == "Start Arrow") return engine::Ref(*root);
+        return {};
+    }
+
     // From the start button to the aim step by touches: the motion hint, then the aim button and its hint.
     void TeachMovingThenAiming(game::GameplayController& controller, game::TutorialController& tutorial) {
         const engine::Ref<game::TutorialScreen> screen = tutorial.GetTutorialScreen();
@@ -46,8 +54,10 @@ protected:
         EXPECT_TRUE(hud->IsTutorial());
         EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
 
-        // The stick's first move takes the motion hint away; walking on up the road into the aim-step zone, the
-        // walker is stopped and shown the aim button and its hint.
+        // The stick's first move takes the motion hint away; the chevrons on the road lead on up it into the
+        // aim-step zone, where the walker is stopped and shown the aim button and its hint, and they go.
+        const engine::Ref<engine::SceneObject> chevrons = StartChevrons();
+        ASSERT_TRUE(Visible(chevrons));
         game.Down(StickPress);
         game.Step();
         game.Move(StickPress + engine::Vector2{0, 120});
@@ -55,7 +65,16 @@ protected:
         EXPECT_FALSE(Visible(screen->MotionHint()));
         EXPECT_FALSE(Visible(screen->AimHint()));
         EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+        EXPECT_TRUE(Visible(chevrons));
+        game.Up(StickPress + engine::Vector2{0, 120});
+        game.Run(1);
+        EXPECT_FALSE(Visible(screen->AimHint()));
+        EXPECT_TRUE(Visible(chevrons)) << "a player who stops short of the zone is still shown the way";
+        game.Down(StickPress);
+        game.Step();
+        game.Move(StickPress + engine::Vector2{0, 120});
         ASSERT_TRUE(game.RunUntil([&] { return Visible(screen->AimHint()); }, 2.5));
+        EXPECT_FALSE(Visible(chevrons));
         EXPECT_GT(game.Find<game::Player>()->GetTransform().Position().z, 3.0f);
         EXPECT_FALSE(hud->IsTutorial());
         EXPECT_TRUE(Visible(engine::Ref(hud->AimButton()->Object())));
@@ -97,6 +116,48 @@ TEST_F(TutorialLevel, TheFirstLevelTeachesMovingThenAimingAndItsTutorialGoesWith
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+// "HOLD TO AIM" points at the aim button: a walk hides the button and the hint with it, and the end of the level
+// takes the hint away for good, a return still to come after a release included.
+TEST_F(TutorialLevel, TheAimHintGoesWithItsButtonOnAWalkAndAtTheLevelsEnd) {
+    testing_support::LogCapture log;
+    game.Play();
+    game::GameplayController* controller = WaitForWorkshop();
+    ASSERT_NE(controller, nullptr);
+    game::TutorialController* tutorial = WaitForTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    TeachMovingThenAiming(*controller, *tutorial);
+    const engine::Ref<game::TutorialScreen> screen = tutorial->GetTutorialScreen();
+    const engine::Ref<game::InGameScreen> hud = controller->GetInGameScreen();
+    const engine::Ref<engine::SceneObject> aimButton(hud->AimButton()->Object());
+    game.Step(2);
+    ASSERT_TRUE(Visible(screen->AimHint()));
+
+    game.Down(StickPress);
+    game.Step();
+    game.Move(StickPress + engine::Vector2{0, 120});
+    game.Step(2);
+    EXPECT_TRUE(hud->IsMotion());
+    EXPECT_FALSE(Visible(aimButton));
+    EXPECT_FALSE(Visible(screen->AimHint()));
+    game.Run(1);
+    EXPECT_FALSE(Visible(screen->AimHint()));
+    game.Up(StickPress + engine::Vector2{0, 120});
+    game.Step(2);
+    EXPECT_TRUE(Visible(aimButton));
+    EXPECT_TRUE(Visible(screen->AimHint()));
+
+    // An aim let go, then the walker falls before the hint's return.
+    game.Tap(ShippedGame::Centre(*hud->AimButton()));
+    EXPECT_FALSE(Visible(screen->AimHint()));
+    game.Find<game::Player>()->Object().GetComponent<game::DamageReceiver>()->ReceiveDamage(100000);
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(controller->EndScreen()); }, 5));
+    ASSERT_TRUE(controller->EndScreen().As<game::LoseScreen>());
+    game.Run(3);
+    EXPECT_FALSE(Visible(screen->AimHint()));
+    EXPECT_FALSE(Visible(screen->MotionHint()));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 // The players who fall in the tutorial are the ones who need it most: the lose screen's button brings the whole
 // tutorial back, over the pooled tutorial screen, which then comes at once.
 TEST_F(TutorialLevel, ATutorialLostAndPlayedAgainFromTheLoseScreenTeachesAgain) {
@@ -111,6 +172,8 @@ TEST_F(TutorialLevel, ATutorialLostAndPlayedAgainFromTheLoseScreenTeachesAgain) 
     game.Find<game::Player>()->Object().GetComponent<game::DamageReceiver>()->ReceiveDamage(100000);
     ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(first->EndScreen()); }, 5));
     ASSERT_TRUE(first->EndScreen().As<game::LoseScreen>());
+    // The stick never moved: its hint goes with the HUD all the same.
+    EXPECT_FALSE(Visible(tutorial->GetTutorialScreen()->MotionHint()));
     game.Run(0.4);
     game.Tap(ShippedGame::Centre(*first->EndScreen().As<game::WinScreen>()->GetButton()));
 
@@ -257,10 +320,15 @@ TEST_F(AimHint, TheEndOfTheTutorialStopsAPendingReturnButNotOneThatWaitsForThePl
         hud->EnableAimButton();
         game.Step(2);
         EXPECT_TRUE(Visible(secondScreen->AimHint()));
-        // Ended: the aim button no longer touches the hint.
+        // Ended: the aim button no longer touches the hint, which only goes while its button is hidden for the aim
+        // and is back with the button, without the two seconds' wait.
         PressAim();
-        EXPECT_TRUE(Visible(secondScreen->AimHint()));
+        EXPECT_FALSE(Visible(engine::Ref(hud->AimButton()->Object())));
+        EXPECT_FALSE(Visible(secondScreen->AimHint()));
         ReleaseAim();
+        ASSERT_TRUE(game.RunUntil([&] { return Visible(engine::Ref(hud->AimButton()->Object())); }, 1.5));
+        game.Step();
+        EXPECT_TRUE(Visible(secondScreen->AimHint()));
     }
 }
 
