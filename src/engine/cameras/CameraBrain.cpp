@@ -57,6 +57,8 @@ void CameraBrain::Update(float deltaSeconds) {
         float t = std::clamp(_elapsed / _duration, 0.0f, 1.0f);
         if (_defaultBlendStyle == BlendStyle::EaseInOut) t = t * t * (3 - 2 * t);
         _output = CameraState::Lerp(_fromState, target, t);
+        // Both ends keep out of the scenery, but the way between them may cross it.
+        _output.position = best->KeepOut(_output.position);
     } else {
         _from.Reset();
         _output = target;
