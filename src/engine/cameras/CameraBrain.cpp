@@ -25,6 +25,8 @@ void CameraBrain::Update(float deltaSeconds) {
     if (!best) {
         _active.Reset();
         _blending = false;
+        // What it showed belongs to cameras that are gone (a level unloaded): the next one is cut to.
+        _hasOutput = false;
         return;
     }
     bool started = false;
