@@ -25,15 +25,15 @@ void CameraBrain::Update(float deltaSeconds) {
     if (!best) {
         _active.Reset();
         _blending = false;
-        // What it showed belongs to cameras that are gone (a level unloaded): the next one is cut to.
-        _hasOutput = false;
         return;
     }
     bool started = false;
     if (best != _active.Get()) {
-        const bool cut = !_hasOutput || _defaultBlendStyle == BlendStyle::Cut || _defaultBlendTime <= 0;
+        // With the camera it showed gone (none was enabled, or it was destroyed with its level), what was shown
+        // belongs to a place that is no more: the next camera is cut to.
+        const bool cut = !_hasOutput || !_active || _defaultBlendStyle == BlendStyle::Cut || _defaultBlendTime <= 0;
         if (!cut) {
-            if (_blending || !_active) {
+            if (_blending) {
                 _from.Reset();
                 _fromState = _output;
             } else {
