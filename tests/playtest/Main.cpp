@@ -17,6 +17,7 @@
 #include "app/GameEngine.h"
 #include "app/Options.h"
 #include "engine/base/Log.h"
+#include "playtest/CameraTallies.h"
 #include "playtest/Driver.h"
 #include "playtest/FightTallies.h"
 #include "playtest/NavigationTallies.h"
@@ -91,6 +92,7 @@ int Play(const Settings& settings, app::Options options) {
     driver.AddTally<playtest::HoldShotsTally>();
     driver.AddTally<playtest::StalledAgentsTally>();
     driver.AddTally<playtest::ClippedFramesTally>();
+    driver.AddTally<playtest::CameraInsideTally>();
     playtest::Road road(driver, {.passive = settings.passive,
                                  .loseFirst = settings.loseFirst,
                                  .trace = settings.trace,
@@ -134,8 +136,9 @@ int Run(int argc, char** argv) {
         "change of hand), hold_shots (rounds spent by the hold-to-fire weapons), tutorial_hints (the tutorial's hints\n"
         "that showed: motion, aim), sounds (audio key to the plays that the mixer started), stalled_agents\n"
         "(navigation agents that held a path for 3 s of game time while moving less than 0.1) and clipped_frames\n"
-        "(frames in which a walking unit's body overlapped a static collider by more than 0.2). Between levels it\n"
-        "shops in the workshop, unless --passive.\n"
+        "(frames in which a walking unit's body overlapped a static collider by more than 0.2) and\n"
+        "camera_inside_frames (frames in which the camera drawing the scene stood inside a static collider of the\n"
+        "level). Between levels it shops in the workshop, unless --passive.\n"
         "Exit codes: 0 the goal was reached; 1 short of it (a level lost three times); 2 a bad command line;\n"
         "3 a stall (no progress for --stall seconds of game time); 4 an error line in the log; 5 the game could not\n"
         "start.");

@@ -29,9 +29,11 @@ void CameraBrain::Update(float deltaSeconds) {
     }
     bool started = false;
     if (best != _active.Get()) {
-        const bool cut = !_hasOutput || _defaultBlendStyle == BlendStyle::Cut || _defaultBlendTime <= 0;
+        // With the camera it showed gone (none was enabled, or it was destroyed with its level), what was shown
+        // belongs to a place that is no more: the next camera is cut to.
+        const bool cut = !_hasOutput || !_active || _defaultBlendStyle == BlendStyle::Cut || _defaultBlendTime <= 0;
         if (!cut) {
-            if (_blending || !_active) {
+            if (_blending) {
                 _from.Reset();
                 _fromState = _output;
             } else {
@@ -57,6 +59,8 @@ void CameraBrain::Update(float deltaSeconds) {
         float t = std::clamp(_elapsed / _duration, 0.0f, 1.0f);
         if (_defaultBlendStyle == BlendStyle::EaseInOut) t = t * t * (3 - 2 * t);
         _output = CameraState::Lerp(_fromState, target, t);
+        // Both ends keep out of the scenery, but the way between them may cross it.
+        _output.position = best->KeepOut(_output.position);
     } else {
         _from.Reset();
         _output = target;

@@ -14,8 +14,10 @@ enum class BlendStyle { Cut, Linear, EaseInOut };
 // Sits on the real camera and puts it where the world's best virtual camera is (CameraRig::Best), once a frame in
 // the camera-rig phase, after OnLateFrame. When the best one changes it blends position, rotation and field of view
 // over its default blend time, from the camera it leaves (which goes on moving) to the new one; when that happens
-// again mid-blend, the new blend starts from what was shown at that moment. The first camera it shows, it cuts to.
-// With no virtual camera enabled, the real camera stays where it is.
+// again mid-blend, the new blend starts from what was shown at that moment; a blend that would cross scenery is
+// pulled in towards the new camera's pivot (see VirtualCamera). The first camera it shows, it cuts to,
+// and so the next one once the camera it showed is gone (destroyed, or none enabled for a frame). With no virtual
+// camera enabled, the real camera stays where it is.
 class CameraBrain : public Component {
 public:
     float DefaultBlendTime() const { return _defaultBlendTime; }

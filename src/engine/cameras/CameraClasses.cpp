@@ -26,6 +26,10 @@ void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     fields.Field("_offsetInTargetSpace", &VirtualCamera::_offsetInTargetSpace);
     fields.Field("_followDamping", &VirtualCamera::_followDamping);
     fields.Field("_lookAtDamping", &VirtualCamera::_lookAtDamping);
+    fields.Field("_collisionLayers", &VirtualCamera::_collisionLayers);
+    fields.Field("_collisionPivot", &VirtualCamera::_collisionPivot);
+    fields.Field("_collisionRadius", &VirtualCamera::_collisionRadius);
+    fields.Field("_backOutDamping", &VirtualCamera::_backOutDamping);
 }
 
 void CameraBrain::Describe(Fields<CameraBrain>& fields) {

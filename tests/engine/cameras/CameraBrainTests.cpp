@@ -98,6 +98,27 @@ TEST(CameraBrain, OfEqualPrioritiesShowsTheOneEnabledLast) {
     EXPECT_FLOAT_EQ(w.Shown().x, 1);
 }
 
+TEST(CameraBrain, CutsToTheNextCameraOnceTheOneItShowedIsGone) {
+    // A level unloads and the next one loads in the same frame, or with a frame between them.
+    for (const bool frameBetween : {false, true}) {
+        SCOPED_TRACE(frameBetween);
+        RigWorld w;
+        w.brain->SetDefaultBlend(BlendStyle::Linear, 1);
+        auto& old = w.Virtual("last level's", 10, {0, 0, 0});
+        w.t.Step();
+        old.Object().Destroy();
+        if (frameBetween) {
+            w.t.Step();
+            EXPECT_FLOAT_EQ(w.Shown().x, 0);  // stays where it was meanwhile
+        }
+        auto& start = w.Virtual("next level's", 10, {10, 0, 0});
+        w.t.Step();
+        EXPECT_EQ(w.brain->ActiveCamera(), &start);
+        EXPECT_FALSE(w.brain->IsBlending());
+        EXPECT_FLOAT_EQ(w.Shown().x, 10);
+    }
+}
+
 TEST(CameraBrain, EasesInAndOutAndBlendsBackFromWhereItIs) {
     RigWorld w;
     w.brain->SetDefaultBlend(BlendStyle::EaseInOut, 0.5f);

@@ -110,4 +110,36 @@ void BulletTrail::Hit(engine::Vector3 origin) {
 
 void BulletTrail::Hide() { Object().SetActive(false); }
 
+void Beam::Describe(engine::Fields<Beam>& fields) {
+    fields.Field("_maxDistance", &Beam::_maxDistance);
+    fields.Field("_stopLayers", &Beam::_stopLayers);
+}
+
+void Beam::OnWake() { _trailRenderer = GetComponent<engine::TrailRenderer>(); }
+
+void Beam::OnEnable() {
+    _shown = false;
+    _length = 0;
+}
+
+void Beam::OnLateFrame() {
+    // The first frame's end, once whoever fired it has placed it at the muzzle and turned it.
+    if (_shown) return;
+    _shown = true;
+    engine::Transform& transform = GetTransform();
+    const engine::Vector3 origin = transform.Position();
+    const engine::Vector3 forward = transform.Forward();
+    engine::RaycastHit hit;
+    _length = engine::Physics::Raycast(origin, forward, hit, _maxDistance, _stopLayers) ? hit.distance : _maxDistance;
+    if (!_trailRenderer) return;
+    // Both ends at once: the ribbon is the line between them, all of one age.
+    const double now = GetWorld().GetTime().time;
+    _trailRenderer->Clear();
+    _trailRenderer->emitting = true;
+    _trailRenderer->Record(now);
+    transform.SetPosition(origin + forward * _length);
+    _trailRenderer->Record(now);
+    _trailRenderer->emitting = false;
+}
+
 }  // namespace game

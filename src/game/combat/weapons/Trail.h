@@ -73,4 +73,28 @@ private:
     std::uint64_t _flight = 0;
 };
 
+// A hitscan shot's beam: on the first frame after it comes on it reaches from where it stands along its forward to
+// the first collider on its stop layers, or its maximum distance with none there, and its renderer shows that whole
+// line at once as one ribbon that thins and fades over the renderer's time.
+class Beam : public engine::Component {
+public:
+    static void Describe(engine::Fields<Beam>& fields);
+
+    float MaxDistance() const { return _maxDistance; }
+    // The length of the beam shown since it came on; 0 before its first frame.
+    float Length() const { return _length; }
+
+protected:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+private:
+    engine::Ref<engine::TrailRenderer> _trailRenderer;
+    float _maxDistance = 200;
+    engine::LayerMask _stopLayers;
+    float _length = 0;
+    bool _shown = false;
+};
+
 }  // namespace game

@@ -25,6 +25,7 @@ void RegisterWeaponClasses(engine::ClassRegistry& registry) {
     engine::Register<Bullet, engine::Component>(registry, "Implementations.Weapons.Bullet");
     engine::Register<Trail, engine::Component>(registry, "Implementations.Weapons.Trail");
     engine::Register<BulletTrail, Trail>(registry, "Implementations.Weapons.BulletTrail");
+    engine::Register<Beam, engine::Component>(registry, "Implementations.Weapons.Beam");
     engine::Register<MomentaryShow, engine::Component>(registry, "Implementations.Weapons.MomentaryShow");
     engine::Register<Weapon, AttributableComponent>(registry, "Implementations.Weapons.Weapon");
     engine::Register<EnemyWeapon, Weapon>(registry, "Implementations.Weapons.EnemyWeapon");
