@@ -429,8 +429,10 @@ std::optional<engine::Vector3> Fight::SightSpot(const engine::Vector3& player, c
             const float angle = 6.2831853f * static_cast<float>(step) / SpotDirections;
             const engine::Vector3 at = player + engine::Vector3{std::cos(angle), 0, std::sin(angle)} * radius;
             if (!screens::OverGround(_driver, at) || screens::Obstructed(_driver, player + Chest, at + Chest)) continue;
+            // A spot nearer than the fight's band would be walked away from at once, back into the blocked line: a
+            // flying enemy's band starts far out, where the aim can rise to it.
+            if (GroundDistance(at, foe.position) < FightBand(foe, at).near) continue;
             // The aim's line runs from the aim camera, over the shoulder, past the walker's head.
-            if (GroundDistance(at, foe.position) < TooNearMetres) continue;
             if (screens::Obstructed(_driver, at + engine::Vector3{0, AimHeightMetres, 0}, foe.centre) ||
                 screens::Obstructed(_driver, Eye(at, foe.centre), foe.centre))
                 continue;
