@@ -136,14 +136,39 @@ struct TaskAwaiter : SettledAwaiter<T> {
     }
 };
 
+// What a task of either kind offers over its shared state: whether it has ended and how, cancelling it, and
+// awaiting it.
+template <class T>
+class TaskHandle {
+public:
+    bool IsValid() const { return static_cast<bool>(_state); }
+    bool IsDone() const { return _state && _state->done; }
+    bool IsFaulted() const { return _state && _state->done && (_state->error || _state->cancelled); }
+    // Cancels the flow behind this task (a no-op once it has finished).
+    void Cancel() const {
+        if (_state && !_state->done) _state->Cancel();
+    }
+
+    auto operator co_await() const { return TaskAwaiter<T>{{_state}}; }
+    // Waits until the task has ended, without rethrowing its error or cancellation (an empty task: not at all).
+    auto Settled() const { return SettledAwaiter<T>{_state}; }
+
+protected:
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
+
+    std::shared_ptr<TaskState<T>> _state;
+};
+
 }  // namespace detail
 
 template <class T = void>
 class Task;
 
 template <class T>
-class Task {
+class Task : public detail::TaskHandle<T> {
     using State = detail::TaskState<T>;
+    using detail::TaskHandle<T>::_state;
 
 public:
     struct promise_type : detail::PromiseBase<State> {
@@ -163,33 +188,21 @@ public:
         return Task(std::move(state));
     }
 
-    bool IsValid() const { return static_cast<bool>(_state); }
-    bool IsDone() const { return _state && _state->done; }
-    bool IsFaulted() const { return _state && _state->done && (_state->error || _state->cancelled); }
-    // Cancels the flow behind this task (a no-op once it has finished).
-    void Cancel() const {
-        if (_state && !_state->done) _state->Cancel();
-    }
     // The result of a finished task; rethrows its error.
     const T& Result() const {
-        if (!IsDone()) throw std::logic_error("the task has not finished");
+        if (!this->IsDone()) throw std::logic_error("the task has not finished");
         detail::ThrowIfFailed(*_state);
         const std::optional<T>& value = _state->value;
         if (!value) throw std::logic_error("the task ended without a value");
         return *value;
     }
 
-    auto operator co_await() const { return detail::TaskAwaiter<T>{{_state}}; }
-    // Waits until the task has ended, without rethrowing its error or cancellation (an empty task: not at all).
-    auto Settled() const { return detail::SettledAwaiter<T>{_state}; }
-
 private:
-    explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}
-    std::shared_ptr<State> _state;
+    explicit Task(std::shared_ptr<State> state) : detail::TaskHandle<T>(std::move(state)) {}
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskHandle<void> {
     using State = detail::TaskState<void>;
 
 public:
@@ -206,21 +219,8 @@ public:
         return Task(std::move(state));
     }
 
-    bool IsValid() const { return static_cast<bool>(_state); }
-    bool IsDone() const { return _state && _state->done; }
-    bool IsFaulted() const { return _state && _state->done && (_state->error || _state->cancelled); }
-    // Cancels the flow behind this task (a no-op once it has finished).
-    void Cancel() const {
-        if (_state && !_state->done) _state->Cancel();
-    }
-
-    auto operator co_await() const { return detail::TaskAwaiter<void>{{_state}}; }
-    // Waits until the task has ended, without rethrowing its error or cancellation (an empty task: not at all).
-    auto Settled() const { return detail::SettledAwaiter<void>{_state}; }
-
 private:
-    explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}
-    std::shared_ptr<State> _state;
+    explicit Task(std::shared_ptr<State> state) : detail::TaskHandle<void>(std::move(state)) {}
 };
 
 // A flow of a component that also ends when the component's object is deactivated, or by StopAllRoutines.
